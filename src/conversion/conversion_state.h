@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "records/converted_record.h"
+#include "records/counted_string.h"
+#include "records/measurement_record.h"
+
+namespace quorvane::conversion {
+
+// Copies of the record's parameters taken by the loading stage; the normalisation divides
+// by the working F2.
+struct WorkingParameters {
+  std::int32_t x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  double L1 = 0, L2 = 0, F1 = 0, F2 = 0;
+};
+
+inline constexpr std::size_t kSpectrumCapacity = 10'000;
+
+// Everything one conversion leaves for the next one and for the save command. Nothing is
+// cleared between conversions: what a conversion does not overwrite keeps its old value.
+struct ConversionState {
+  records::CountedString<255> SourcePath;  // native path bytes
+  records::TMeasurementRecord SourceRecord;
+  records::TConvertedRecord ConvertedRecord;
+  WorkingParameters Parameters;
+  // Indexed 1 to 10,000 through SpectrumIndex(); element 0 is unused.
+  std::array<double, kSpectrumCapacity + 1> XValues{};
+  std::array<double, kSpectrumCapacity + 1> YValues{};
+  double YMax = 0;
+  double NormFactor = 0;
+  // The source path whose conversion ran to its end and filled ConvertedRecord; none after
+  // a conversion that stopped early. The save command writes only such a record.
+  std::optional<std::string> CompletedSourcePath;
+};
+
+// The process-wide state, zero-filled at first use.
+ConversionState& State();
+// Gives tests a fresh, zero-filled state.
+void ResetState();
+
+}  // namespace quorvane::conversion

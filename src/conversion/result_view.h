@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvane::conversion {
+
+// The main window as the conversion sees it. Texts are UTF-8: the conversion decodes the
+// record's 8-bit texts from the ANSI code page before they reach a view.
+class ResultView {
+ public:
+  virtual ~ResultView() = default;
+  // Sets the text of the control with this object name (Edit1, StaticText4, Label2, ...).
+  virtual void SetText(std::string_view field, std::string_view text) = 0;
+  // Loads the bitmap file at this native path, shows it and saves it back to the same path.
+  // Raises EFOpenError or EInvalidGraphic when it cannot.
+  virtual void ShowPicture(const std::string& path) = 0;
+  // Shows a modal message with an OK button and returns when it is closed.
+  virtual void ShowMessage(std::string_view text) = 0;
+};
+
+}  // namespace quorvane::conversion

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "conversion/result_view.h"
+
+namespace quorvane::conversion {
+
+// Native path the converted record of `source_path` is saved under: the source's full name
+// with ".vxq" appended.
+std::string ConvertedFilePath(const std::string& source_path);
+
+// The save command: writes State().ConvertedRecord next to the source and confirms through
+// the view. Returns true when a file was written.
+bool SaveConvertedFile(ResultView& view);
+
+}  // namespace quorvane::conversion

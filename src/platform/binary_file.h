@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace quorvane::platform {
+
+// An untyped file in the style the conversion expects: every operation that fails sets the
+// pending I/O result code (io_result.h) instead of throwing, so callers decide whether a
+// failure is reported or raised. An operation on a file that is not open fails with 103.
+class BinaryFile {
+ public:
+  BinaryFile() = default;
+  ~BinaryFile();
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+
+  // Opens an existing file for reading only; other programs may read and write it meanwhile.
+  void OpenForReading(const std::string& path);
+  // Creates the file, or truncates it if it exists, for writing.
+  void Create(const std::string& path);
+
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // Number of whole records of `record_size` bytes in the file; -1 when the file is not open.
+  int64_t SizeInRecords(std::size_t record_size);
+  // Reads `into.size()` bytes from the current position. A file that holds only part of
+  // them sets 100 and returns false.
+  bool Read(std::span<std::uint8_t> into);
+  // Writes all bytes; a write that stores fewer sets 101.
+  bool Write(std::span<const std::uint8_t> bytes);
+  // Flushes the written bytes to the storage device.
+  bool Sync();
+  void Close();
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+};
+
+}  // namespace quorvane::platform

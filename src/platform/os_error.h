@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorvane::platform {
+
+// Maps a C library errno to the Windows error number the rest of the program speaks.
+// `path` is the file the failing call was about: a missing file in an existing folder is
+// "file not found" (2), a missing folder on the way is "path not found" (3).
+int32_t OsErrorFromErrno(int error_number, const std::string& path = {});
+
+// The operating system's own text for a Windows error number, as shown after
+// "Cannot open file ...".
+std::string OsErrorText(int32_t os_error);
+
+}  // namespace quorvane::platform
