@@ -10,8 +10,12 @@ std::unique_ptr<ConversionState>& Instance() {
 }
 }  // namespace
 
-ConversionState& State() { return *Instance(); }
+ConversionState& State() {
+  return *Instance();
+}
 
-void ResetState() { Instance() = std::make_unique<ConversionState>(); }
+void ResetState() {
+  Instance() = std::make_unique<ConversionState>();
+}
 
 }  // namespace quorvane::conversion

@@ -17,3 +17,9 @@ inline constexpr const char* kExportedPictureDisplayName = "C:\\ZOKA\\xxxx.BMP";
 std::string ScratchFilePath(const std::string& file_name);
 
 }  // namespace quorvane::platform
+
+namespace quorvane::platform {
+// The path as messages show it: inside the fixed folder, the Windows form "C:\ZOKA\...";
+// any other path unchanged.
+std::string DisplayPath(const std::string& native_path);
+}  // namespace quorvane::platform

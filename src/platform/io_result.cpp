@@ -5,7 +5,9 @@ namespace {
 int32_t pending_code = 0;
 }
 
-void SetIoResult(int32_t code) { pending_code = code; }
+void SetIoResult(int32_t code) {
+  pending_code = code;
+}
 
 int32_t FetchIoResult() {
   const int32_t code = pending_code;
@@ -13,6 +15,8 @@ int32_t FetchIoResult() {
   return code;
 }
 
-int32_t PeekIoResult() { return pending_code; }
+int32_t PeekIoResult() {
+  return pending_code;
+}
 
 }  // namespace quorvane::platform

@@ -109,9 +109,7 @@ class TConvertedRecord {
   }
 
   // Dates are numbered 1 to 3.
-  double Date(std::size_t number) const {
-    return LoadLittleEndian<double>(DateField(number));
-  }
+  double Date(std::size_t number) const { return LoadLittleEndian<double>(DateField(number)); }
   void SetDate(std::size_t number, double day_number) {
     StoreLittleEndian<double>(DateField(number), day_number);
   }

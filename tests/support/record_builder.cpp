@@ -65,7 +65,8 @@ MeasurementRecordBuilder& MeasurementRecordBuilder::ShortText(std::size_t number
   return *this;
 }
 
-MeasurementRecordBuilder& MeasurementRecordBuilder::Picture(const std::vector<std::uint8_t>& bytes) {
+MeasurementRecordBuilder& MeasurementRecordBuilder::Picture(
+    const std::vector<std::uint8_t>& bytes) {
   auto data = record_->PictureData();
   if (bytes.size() > data.size()) throw std::length_error("picture too large for the record");
   std::copy(bytes.begin(), bytes.end(), data.begin());
@@ -134,7 +135,8 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
 void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + path);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("short write to " + path);
 }
 

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Quorvane needs to build, test and run, when any is missing,
+# and generates the locales the tests convert under.
+set -euo pipefail
+
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgtest-dev googletest
+          libbenchmark-dev locales qt6-qpa-plugins)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+
+sudo_if_needed() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo_if_needed apt-get update
+  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+    "${missing[@]}"
+fi
+
+# Locales with a decimal comma and with other code pages, for the conversion tests.
+for spec in de_DE:UTF-8 el_GR:UTF-8 en_GB:UTF-8 en_US:UTF-8; do
+  name=${spec%%:*}
+  if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
+    sudo_if_needed localedef -i "$name" -f UTF-8 "${name}.UTF-8"
+  fi
+done

@@ -1,0 +1,30 @@
+#include "cli/console_view.h"
+
+#include "picture/bitmap_file.h"
+
+namespace quorvane::cli {
+
+void ConsoleView::StartFile(const std::string& display_name) {
+  display_name_ = display_name;
+  fields_.clear();
+  messages_.clear();
+}
+
+void ConsoleView::SetText(std::string_view field, std::string_view text) {
+  fields_[std::string(field)] = std::string(text);
+}
+
+void ConsoleView::ShowPicture(const std::string& path) {
+  picture::LoadAndResaveBitmap(path);
+}
+
+void ConsoleView::ShowMessage(std::string_view text) {
+  messages_.emplace_back(text);
+  ShowError(text);
+}
+
+void ConsoleView::ShowError(std::string_view text) {
+  errors_ << display_name_ << ": " << text << '\n';
+}
+
+}  // namespace quorvane::cli

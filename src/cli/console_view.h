@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "conversion/result_view.h"
+
+namespace quorvane::cli {
+
+// Shows a conversion on the console: messages go to the error stream, prefixed with the
+// file's name; field texts and messages are kept for the JSON report.
+class ConsoleView : public conversion::ResultView {
+ public:
+  explicit ConsoleView(std::ostream& errors) : errors_(errors) {}
+
+  void StartFile(const std::string& display_name);
+  void SetText(std::string_view field, std::string_view text) override;
+  void ShowPicture(const std::string& path) override;
+  void ShowMessage(std::string_view text) override;
+  // Shows a line on the error stream without keeping it as a message.
+  void ShowError(std::string_view text);
+
+  const std::map<std::string, std::string>& Fields() const { return fields_; }
+  const std::vector<std::string>& Messages() const { return messages_; }
+
+ private:
+  std::ostream& errors_;
+  std::string display_name_;
+  std::map<std::string, std::string> fields_;
+  std::vector<std::string> messages_;
+};
+
+}  // namespace quorvane::cli

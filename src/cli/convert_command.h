@@ -1,0 +1,17 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quorvane::cli {
+
+inline constexpr int kExitAllConverted = 0;
+inline constexpr int kExitSomeFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+// quorvane-convert [--json] FILE...: converts each file in order, with the conversion state
+// carried from file to file as in the window, and saves FILE.vxq for each completed one.
+int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
+
+}  // namespace quorvane::cli

@@ -1,0 +1,15 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/convert_command.h"
+#include "environment/environ.h"
+
+int main(int argc, char** argv) {
+  // The names stamped into converted records are those of the environment at start-up.
+  quorvane::environment::EnvironStartup();
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const int status = quorvane::cli::RunConvert(arguments, std::cout, std::cerr);
+  quorvane::environment::EnvironShutdown();
+  return status;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace quorvane::platform {
+
+// The system default language identifier (a Windows LANGID). Elsewhere it is derived from
+// the process locale (LC_ALL, else LC_MESSAGES, else LANG): the codeset and modifier are
+// stripped and the rest mapped to its Windows identifier; C, POSIX or no locale give 0x0409.
+std::uint16_t SystemDefaultLanguageId();
+std::uint16_t LanguageIdForLocale(std::string_view locale_name);
+
+}  // namespace quorvane::platform

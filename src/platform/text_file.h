@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quorvane::platform {
+
+// Reads 8-bit text the way the conversion's scratch files are read back: numbers separated by
+// any bytes up to 32, lines ended by LF or CR LF, and the byte 26 (Ctrl-Z) as end of file.
+// It works on bytes in memory, so the rules can be checked without a file.
+class TextReader {
+ public:
+  explicit TextReader(std::string bytes);
+
+  // Skips every byte of 32 or less, then converts the run of at most 64 bytes above 32 that
+  // follows; the byte that ends the run is left unread. At end of file the number is 0. A run
+  // that does not convert gives 0 and sets the pending I/O code 106, which the caller's next
+  // check raises.
+  long double ReadNumber();
+
+  // Discards bytes up to and including the next LF; a CR on its own is ordinary content.
+  void SkipLine();
+
+  // Takes bytes up to the line end (left for the following SkipLine), end of file or
+  // `capacity` bytes, whichever comes first. A CR not followed by LF is dropped.
+  std::string ReadLine(std::size_t capacity);
+
+  bool AtEnd() const { return position_ >= end_; }
+
+ private:
+  std::string bytes_;
+  std::size_t end_;  // the first Ctrl-Z, or the size
+  std::size_t position_ = 0;
+};
+
+// A text file opened for reading; it must exist. The whole file is read when it is opened,
+// so nothing stays open afterwards. Raises EInOutError with the operating system's code.
+TextReader OpenTextForReading(const std::string& path);
+
+// An 8-bit text file created (or truncated) for writing. Lines end with CR LF. What is
+// written is kept in memory and stored when the file is closed; a file still open when an
+// error passes is stored and closed by the destructor.
+class TextWriter {
+ public:
+  // Raises EInOutError with the operating system's code when the file cannot be created.
+  explicit TextWriter(const std::string& path);
+  ~TextWriter();
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  void Write(std::string_view text) { buffer_.append(text); }
+  void WriteLine(std::string_view text) {
+    buffer_.append(text);
+    buffer_.append("\r\n");
+  }
+
+  // Stores the text and closes the file. A write that stores fewer bytes than asked, or a
+  // full disk, raises EInOutError 101; other failures raise the operating system's code.
+  void Close();
+
+ private:
+  // Returns the result code of storing and closing: 0 when all went well.
+  int Flush();
+
+  int fd_ = -1;
+  std::string path_;
+  std::string buffer_;
+};
+
+}  // namespace quorvane::platform

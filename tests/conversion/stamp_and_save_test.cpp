@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conversion/conversion_state.h"
+#include "conversion/open_source_file.h"
+#include "conversion/process_spectrum_file.h"
+#include "conversion/save_converted_file.h"
+#include "environment/environ.h"
+#include "platform/errors.h"
+#include "platform/io_result.h"
+#include "platform/local_date.h"
+#include "support/record_builder.h"
+#include "support/recording_view.h"
+#include "support/temp_drive.h"
+
+namespace quorvane::conversion {
+namespace {
+
+using environment::TEnvironment;
+using Name = records::TConvertedRecord::Name;
+using testing::MeasurementRecordBuilder;
+using testing::ReadFileBytes;
+using testing::RecordingView;
+using testing::TempDrive;
+
+// Puts a snapshot made from `block` in place of the process-wide one for a test.
+class ScopedEnvironment {
+ public:
+  explicit ScopedEnvironment(const std::string& block)
+      : snapshot_(TEnvironment::CreateFromBlock(block.c_str())),
+        previous_(environment::Environment) {
+    environment::Environment = snapshot_.get();
+  }
+  ~ScopedEnvironment() { environment::Environment = previous_; }
+
+ private:
+  std::unique_ptr<TEnvironment> snapshot_;
+  TEnvironment* previous_;
+};
+
+const std::string kLabBlock =
+    std::string("USERNAME=anna\0COMPUTERNAME=LAB-PC-7\0OS=Windows_NT\0\0", 51);
+
+class StampAndSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    platform::FetchIoResult();
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  }
+  void TearDown() override { ::unsetenv("LC_ALL"); }
+
+  void Convert(const MeasurementRecordBuilder& builder, const std::string& path) {
+    builder.WriteTo(path);
+    ConvertChosenFile(view_, path);
+  }
+
+  static MeasurementRecordBuilder ThreeLines() {
+    MeasurementRecordBuilder builder;
+    builder.Lines({"100 2", "200 8", "300 4"}).F2(1);
+    return builder;
+  }
+
+  TempDrive drive_;
+  RecordingView view_;
+};
+
+TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
+  ScopedEnvironment environment(kLabBlock);
+  const std::string source = drive_.File("s1.dat");
+  Convert(ThreeLines(), source);
+  ASSERT_TRUE(SaveConvertedFile(view_));
+  EXPECT_EQ(view_.messages.back(), "Saved in the same directory");
+
+  const auto bytes = ReadFileBytes(source + ".vxq");
+  ASSERT_EQ(bytes.size(), 3'564'928u);
+  auto saved = std::make_unique<records::TConvertedRecord>();
+  std::copy(bytes.begin(), bytes.end(), saved->Bytes().begin());
+  for (std::size_t copy = 1; copy <= 3; ++copy) {
+    EXPECT_EQ(saved->StampedName(Name::kSystem, copy), "Windows_NT");
+    EXPECT_EQ(saved->StampedName(Name::kComputer, copy), "LAB-PC-7");
+    EXPECT_EQ(saved->StampedName(Name::kUser, copy), "anna");
+    EXPECT_EQ(saved->Date(copy), platform::TodayAsDayNumber());
+  }
+  EXPECT_EQ(saved->LanguageId(), 0x0407);
+  EXPECT_EQ(saved->NormFactor(), 8.0);
+  for (std::uint8_t byte : saved->Reserved49()) EXPECT_EQ(byte, 0);
+  for (std::uint8_t byte : saved->Reserved12()) EXPECT_EQ(byte, 0);
+  for (std::uint8_t byte : saved->NormReserved()) EXPECT_EQ(byte, 0);
+  EXPECT_EQ(saved->UnscaledLine(2), "200 8");
+
+  records::TMeasurementRecord measurement;
+  std::copy_n(bytes.begin(), measurement.Bytes().size(), measurement.Bytes().begin());
+  EXPECT_EQ(measurement.Line(2), " 200.00  1.00000");
+  EXPECT_EQ(measurement.F2(), 1.0);
+  EXPECT_EQ(view_.Field("Label2"),
+            "Today is  " + platform::ShortDateText(platform::TodayAsDayNumber()));
+}
+
+TEST_F(StampAndSaveTest, LongNamesAreCutTo30AndMissingOnesAreEmpty) {
+  ScopedEnvironment environment(std::string("USERNAME=") + std::string(40, 'u') + '\0' + '\0');
+  Convert(ThreeLines(), drive_.File("s.dat"));
+  const auto& converted = State().ConvertedRecord;
+  EXPECT_EQ(converted.StampedName(Name::kUser, 2), std::string(30, 'u'));
+  EXPECT_EQ(converted.StampedName(Name::kComputer, 1), "");
+  EXPECT_EQ(converted.StampedName(Name::kSystem, 3), "");
+}
+
+TEST_F(StampAndSaveTest, SavingTwiceReplacesTheFirstFile) {
+  ScopedEnvironment environment(kLabBlock);
+  const std::string source = drive_.File("twice.dat");
+  Convert(ThreeLines(), source);
+  ASSERT_TRUE(SaveConvertedFile(view_));
+  testing::WriteFileBytes(source + ".vxq", {1, 2, 3});
+  ASSERT_TRUE(SaveConvertedFile(view_));
+  EXPECT_EQ(std::filesystem::file_size(source + ".vxq"), 3'564'928u);
+  EXPECT_EQ(view_.messages, (std::vector<std::string>{"Saved in the same directory",
+                                                      "Saved in the same directory"}));
+}
+
+TEST_F(StampAndSaveTest, NothingIsSavedBeforeAnyConversion) {
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(drive_.Root());
+  EXPECT_FALSE(SaveConvertedFile(view_));
+  EXPECT_FALSE(std::filesystem::exists(drive_.File(".vxq")));
+  std::filesystem::current_path(cwd);
+  ASSERT_EQ(view_.messages.size(), 1u);
+  EXPECT_NE(view_.messages[0], "Saved in the same directory");
+}
+
+TEST_F(StampAndSaveTest, NothingIsSavedAfterAConversionThatDidNotComplete) {
+  ScopedEnvironment environment(kLabBlock);
+  Convert(ThreeLines(), drive_.File("good.dat"));
+  // Too short: no record, so the good file's record must not be saved under this name.
+  MeasurementRecordBuilder().WriteTo(drive_.File("short.dat"), 0, 100);
+  ConvertChosenFile(view_, drive_.File("short.dat"));
+  EXPECT_FALSE(SaveConvertedFile(view_));
+  // A raised error (F2 = 0) ends the conversion before its stamps.
+  MeasurementRecordBuilder zero = ThreeLines();
+  zero.F2(0);
+  zero.WriteTo(drive_.File("zero.dat"));
+  EXPECT_THROW(ConvertChosenFile(view_, drive_.File("zero.dat")), EZeroDivide);
+  EXPECT_FALSE(SaveConvertedFile(view_));
+  EXPECT_FALSE(std::filesystem::exists(drive_.File("short.dat.vxq")));
+  EXPECT_FALSE(std::filesystem::exists(drive_.File("zero.dat.vxq")));
+}
+
+TEST_F(StampAndSaveTest, AFailedSaveRaisesAndKeepsTheEarlierFile) {
+  ScopedEnvironment environment(kLabBlock);
+  const std::string source = drive_.File("kept.dat");
+  Convert(ThreeLines(), source);
+  // A folder of the target's name cannot be replaced by a file.
+  std::filesystem::create_directory(source + ".vxq");
+  try {
+    SaveConvertedFile(view_);
+    FAIL() << "the save did not raise";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "File access denied");
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(source + ".vxq"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_.Root()),
+                          std::filesystem::directory_iterator()),
+            3);  // ZOKA, the source and the folder: no temporary file left
+  EXPECT_NE(view_.messages.empty() ? "" : view_.messages.back(), "Saved in the same directory");
+}
+
+TEST_F(StampAndSaveTest, TheSourceFolderMissingAtSaveTimeRaisesInvalidFilename) {
+  ScopedEnvironment environment(kLabBlock);
+  const std::string folder = drive_.File("gone");
+  std::filesystem::create_directory(folder);
+  Convert(ThreeLines(), folder + "/s.dat");
+  std::filesystem::remove_all(folder);
+  try {
+    SaveConvertedFile(view_);
+    FAIL() << "the save did not raise";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Message(), "Invalid filename");
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::conversion

@@ -1,0 +1,106 @@
+#include "platform/binary_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <vector>
+
+#include "platform/io_result.h"
+#include "support/record_builder.h"
+#include "support/temp_drive.h"
+
+namespace quorvane::platform {
+namespace {
+
+using testing::TempDrive;
+
+TEST(IoResult, FetchingReturnsThePendingCodeAndClearsIt) {
+  SetIoResult(5);
+  SetIoResult(103);  // a later failure replaces the earlier one
+  EXPECT_EQ(PeekIoResult(), 103);
+  EXPECT_EQ(FetchIoResult(), 103);
+  EXPECT_EQ(FetchIoResult(), 0);
+}
+
+struct OpenCase {
+  const char* name;
+  const char* relative_path;
+  int32_t expected_code;
+};
+
+class OpenFailure : public ::testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenFailure, SetsTheOperatingSystemCode) {
+  TempDrive drive;
+  testing::WriteFileBytes(drive.File("locked.dat"), {1, 2, 3});
+  ::chmod(drive.File("locked.dat").c_str(), 0);
+  FetchIoResult();
+  BinaryFile file;
+  file.OpenForReading(drive.File(GetParam().relative_path));
+  if (::geteuid() == 0 && std::string(GetParam().name) == "Unreadable") {
+    GTEST_SKIP() << "permissions do not bind the superuser";
+  }
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_EQ(FetchIoResult(), GetParam().expected_code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, OpenFailure,
+    ::testing::Values(OpenCase{"MissingFile", "absent.dat", 2},
+                      OpenCase{"MissingFolder", "no-such-folder/absent.dat", 3},
+                      OpenCase{"Folder", "ZOKA", 5}, OpenCase{"Unreadable", "locked.dat", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BinaryFile, OperationsOnAFileThatIsNotOpenFailWith103) {
+  FetchIoResult();
+  BinaryFile file;
+  EXPECT_EQ(file.SizeInRecords(10), -1);
+  EXPECT_EQ(FetchIoResult(), 103);
+  std::array<std::uint8_t, 4> buffer{};
+  EXPECT_FALSE(file.Read(buffer));
+  EXPECT_EQ(FetchIoResult(), 103);
+  EXPECT_FALSE(file.Write(buffer));
+  EXPECT_EQ(FetchIoResult(), 103);
+  file.Close();
+  EXPECT_EQ(FetchIoResult(), 103);
+}
+
+TEST(BinaryFile, CountsWholeRecordsAndReportsAPartialRecordAs100) {
+  TempDrive drive;
+  testing::WriteFileBytes(drive.File("short.dat"), std::vector<std::uint8_t>(25, 7));
+  FetchIoResult();
+  BinaryFile file;
+  file.OpenForReading(drive.File("short.dat"));
+  EXPECT_EQ(file.SizeInRecords(10), 2);
+  std::array<std::uint8_t, 30> buffer{};
+  EXPECT_FALSE(file.Read(buffer));
+  EXPECT_EQ(FetchIoResult(), 100);
+  file.Close();
+  EXPECT_EQ(FetchIoResult(), 0);
+}
+
+TEST(BinaryFile, ReadsAFileThatIsReadOnly) {
+  TempDrive drive;
+  testing::WriteFileBytes(drive.File("ro.dat"), {9, 8, 7});
+  ::chmod(drive.File("ro.dat").c_str(), 0444);
+  FetchIoResult();
+  BinaryFile file;
+  file.OpenForReading(drive.File("ro.dat"));
+  std::array<std::uint8_t, 3> buffer{};
+  EXPECT_TRUE(file.Read(buffer));
+  EXPECT_EQ(buffer[2], 7);
+  EXPECT_EQ(FetchIoResult(), 0);
+}
+
+TEST(BinaryFile, CreateInAMissingFolderFailsWithPathNotFound) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  FetchIoResult();
+  BinaryFile file;
+  file.Create(drive.Zoka() + "/xxxx.BMP");
+  EXPECT_EQ(FetchIoResult(), 3);
+}
+
+}  // namespace
+}  // namespace quorvane::platform
