@@ -24,6 +24,7 @@ void ConsoleView::ShowMessage(std::string_view text) {
 }
 
 void ConsoleView::ShowError(std::string_view text) {
+  if (before_output_) before_output_();
   errors_ << display_name_ << ": " << text << '\n';
 }
 

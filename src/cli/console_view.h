@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <ostream>
 #include <string>
@@ -21,6 +22,8 @@ class ConsoleView : public conversion::ResultView {
   void ShowMessage(std::string_view text) override;
   // Shows a line on the error stream without keeping it as a message.
   void ShowError(std::string_view text);
+  // Runs before each line is written, e.g. to take a progress display off the line.
+  void BeforeOutput(std::function<void()> hook) { before_output_ = std::move(hook); }
 
   const std::map<std::string, std::string>& Fields() const { return fields_; }
   const std::vector<std::string>& Messages() const { return messages_; }
@@ -30,6 +33,7 @@ class ConsoleView : public conversion::ResultView {
   std::string display_name_;
   std::map<std::string, std::string> fields_;
   std::vector<std::string> messages_;
+  std::function<void()> before_output_;
 };
 
 }  // namespace quorvane::cli

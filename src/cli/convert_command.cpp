@@ -1,10 +1,15 @@
 #include "cli/convert_command.h"
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <iostream>
 #include <optional>
 
 #include "cli/console_view.h"
 #include "cli/json_text.h"
+#include "cli/progress_bar.h"
+#include "cli/source_list.h"
 #include "conversion/conversion_state.h"
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
@@ -15,10 +20,11 @@ namespace quorvane::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: quorvane-convert [--json] FILE...\n"
+    "Usage: quorvane-convert [--json] [--skip-existing] FILE|FOLDER...\n"
     "\n"
     "Converts old-layout measurement files into the new layout, as the Quorvane window does,\n"
-    "and saves each converted file next to its source as FILE.vxq.\n"
+    "and saves each converted file next to its source as FILE.vxq. A folder stands for every\n"
+    "regular file below it, in sorted order, that is not itself a .vxq file.\n"
     "\n"
     "The picture is exported to the ZOKA folder ($QUORVANE_DRIVE_C/ZOKA, or $HOME/ZOKA) and\n"
     "the spectrum passes through ZOKA/TEMP; both folders must exist.\n"
@@ -27,10 +33,21 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --json   print one JSON object per file on standard output:\n"
     "           {\"source\", \"target\", \"saved\", \"fields\", \"messages\", \"error\"}\n"
+    "  --skip-existing\n"
+    "           leave out sources whose .vxq is newer than the source\n"
     "  --help   show this text\n"
+    "\n"
+    "On a terminal a progress bar is shown on standard error (not with --json). The run ends\n"
+    "with a summary line on standard error: converted, failed, skipped.\n"
     "\n"
     "Exit status: 0 when every file was converted and saved, 1 when any was not,\n"
     "2 for wrong usage.\n";
+
+struct BatchCounts {
+  std::size_t converted = 0;
+  std::size_t failed = 0;
+  std::size_t skipped = 0;
+};
 
 struct FileOutcome {
   bool saved = false;
@@ -84,8 +101,9 @@ void WriteJson(std::ostream& out, const std::string& given, const ConsoleView& v
 
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
   bool json = false;
+  bool skip_existing = false;
   bool options_ended = false;
-  std::vector<std::string> files;
+  std::vector<std::string> paths;
   for (const std::string& argument : arguments) {
     if (!options_ended && argument == "--") {
       options_ended = true;
@@ -94,27 +112,49 @@ int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std
       return kExitAllConverted;
     } else if (!options_ended && argument == "--json") {
       json = true;
+    } else if (!options_ended && argument == "--skip-existing") {
+      skip_existing = true;
     } else if (!options_ended && argument.size() > 1 && argument[0] == '-') {
       errors << "quorvane-convert: unknown option " << argument << "\n\n" << kUsage;
       return kExitUsage;
     } else {
-      files.push_back(argument);
+      paths.push_back(argument);
     }
   }
-  if (files.empty()) {
+  if (paths.empty()) {
     errors << "quorvane-convert: no file given\n\n" << kUsage;
     return kExitUsage;
   }
 
+  BatchCounts counts;
+  const std::vector<std::string> sources =
+      ExpandSources(paths, [&](const std::string& path, const std::string& reason) {
+        errors << platform::NativePathToUtf8(path) << ": " << reason << '\n';
+        ++counts.failed;
+      });
+
+  std::optional<ProgressBar> progress;
+  if (!json && &errors == &std::cerr && ::isatty(STDERR_FILENO) == 1) {
+    progress.emplace(errors, sources.size());
+  }
   ConsoleView view(errors);
-  int status = kExitAllConverted;
-  for (const std::string& file : files) {
+  if (progress) view.BeforeOutput([&progress] { progress->Clear(); });
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    const std::string& file = sources[i];
+    if (progress) progress->Show(i, platform::NativePathToUtf8(file));
+    if (skip_existing && HasNewerConvertedFile(file)) {
+      ++counts.skipped;
+      continue;
+    }
     view.StartFile(platform::NativePathToUtf8(file));
     const FileOutcome outcome = ConvertOne(view, file);
-    if (!outcome.saved) status = kExitSomeFailed;
+    ++(outcome.saved ? counts.converted : counts.failed);
     if (json) WriteJson(out, file, view, outcome);
   }
-  return status;
+  if (progress) progress->Clear();
+  errors << "converted " << std::to_string(counts.converted) << ", failed "
+         << std::to_string(counts.failed) << ", skipped " << std::to_string(counts.skipped) << '\n';
+  return counts.failed == 0 ? kExitAllConverted : kExitSomeFailed;
 }
 
 }  // namespace quorvane::cli

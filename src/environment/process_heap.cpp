@@ -1,0 +1,20 @@
+#include "environment/process_heap.h"
+
+#include <cstdlib>
+
+namespace quorvane::environment {
+
+void* ProcessHeapAlloc(std::size_t size) {
+  // A request of zero bytes still gives a block of its own, as the heap does on Windows.
+  return std::malloc(size == 0 ? 1 : size);
+}
+
+void ProcessHeapFree(void* memory) {
+  std::free(memory);
+}
+
+void FreeEnvironmentBlock(char* block) {
+  ProcessHeapFree(block);
+}
+
+}  // namespace quorvane::environment
