@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgtest-dev googletest
-          libbenchmark-dev locales qt6-qpa-plugins)
+          libbenchmark-dev locales qt6-qpa-plugins desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do
