@@ -86,3 +86,24 @@ TEST(ConvertCommand, WrongUsageExitsWith2) {
 
 }  // namespace
 }  // namespace quorvane::cli
+
+namespace quorvane::cli {
+namespace {
+
+TEST(ConvertCommand, WithoutTheZokaFolderTheExportIsReportedAndThePictureLoadRaises) {
+  testing::TempDrive drive(testing::TempDrive::Folders::kNone);
+  GoodRecord().WriteTo(drive.File("a.dat"));
+  const RunResult run = RunProgram("--json " + Quoted(drive.File("a.dat")) + " 2>/dev/null");
+  EXPECT_EQ(run.status, 1);
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_NE(run.lines[0].find("\"messages\":[\"On opening C:\\\\ZOKA\\\\xxxx.BMP Path not found\","
+                              "\"On reading C:\\\\ZOKA\\\\xxxx.BMP File not open\","
+                              "\"On closing C:\\\\ZOKA\\\\xxxx.BMP File not open\"],"
+                              "\"error\":\"Cannot open file \\\"C:\\\\ZOKA\\\\xxxx.BMP\\\". The "
+                              "system cannot find the path specified\"}"),
+            std::string::npos)
+      << run.lines[0];
+}
+
+}  // namespace
+}  // namespace quorvane::cli

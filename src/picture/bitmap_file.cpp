@@ -1,0 +1,131 @@
+#include "picture/bitmap_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImageReader>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "picture/bitmap_check.h"
+#include "platform/errors.h"
+#include "platform/fixed_folders.h"
+#include "platform/os_error.h"
+
+namespace quorvane::picture {
+namespace {
+
+// No picture the program exports comes near this; a larger file is refused before it is read
+// whole into memory.
+constexpr std::size_t kMaxFileSize = std::size_t{1} << 28;
+
+std::string FileErrorText(const char* what, const std::string& path, int error_number) {
+  return std::string(what) + " \"" + platform::DisplayPath(path) + "\". " +
+         platform::OsErrorText(platform::OsErrorFromErrno(error_number, path));
+}
+
+[[noreturn]] void RaiseCannotOpen(const std::string& path, int error_number) {
+  throw EFOpenError(FileErrorText("Cannot open file", path, error_number));
+}
+
+[[noreturn]] void RaiseCannotCreate(const std::string& path, int error_number) {
+  throw EFOpenError(FileErrorText("Cannot create file", path, error_number));
+}
+
+// Closes the descriptor when an error leaves the function early.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+  // Closes now; returns false, with errno set, when the close itself fails.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) RaiseCannotOpen(path, errno);
+  std::vector<std::uint8_t> bytes;
+  std::uint8_t chunk[65536];
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      RaiseCannotOpen(path, errno);
+    }
+    if (got == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > kMaxFileSize) throw EInvalidGraphic();
+    bytes.insert(bytes.end(), chunk, chunk + got);
+  }
+  return bytes;
+}
+
+void WriteWholeFile(const std::string& path, const QByteArray& bytes) {
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  if (file.Get() < 0) RaiseCannotCreate(path, errno);
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    const ssize_t put = ::write(file.Get(), bytes.constData() + written,
+                                static_cast<std::size_t>(bytes.size() - written));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      RaiseCannotCreate(path, errno);
+    }
+    written += put;
+  }
+  if (!file.Close()) RaiseCannotCreate(path, errno);
+}
+
+QImage Decode(const std::vector<std::uint8_t>& bytes) {
+  if (FindBitmapFault(bytes) != BitmapFault::kNone) throw EInvalidGraphic();
+  // Qt reads chars; the checked bytes are handed over without a copy.
+  const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                                  static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  QImage image = reader.read();
+  if (image.isNull()) throw EInvalidGraphic();
+  // The bitmap writer keeps no alpha channel; the picture shown is the one saved back.
+  if (image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_RGB32);
+  return image;
+}
+
+QByteArray Encode(const QImage& image) {
+  QByteArray encoded;
+  if (image.isNull()) return encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "BMP")) throw EInvalidGraphic();
+  return encoded;
+}
+
+}  // namespace
+
+QImage LoadAndResaveBitmap(const std::string& native_path) {
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(native_path);
+  QImage image = bytes.empty() ? QImage() : Decode(bytes);
+  WriteWholeFile(native_path, Encode(image));
+  return image;
+}
+
+}  // namespace quorvane::picture

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "picture/bitmap_file.h"
+#include "picture/bitmap_fixtures.h"
+#include "platform/errors.h"
+#include "support/record_builder.h"
+#include "support/temp_drive.h"
+
+namespace quorvane::picture {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Expect {
+  kShown,           // must load and save back the same pixels
+  kShownOrRefused,  // may be refused; when shown, the same pixels come back
+};
+
+struct CorpusFolder {
+  std::string name;
+  Expect expect;
+};
+
+// Doubtful files that, when shown, must look exactly like a plain image of the same picture:
+// the header quirk they carry changes nothing about the pixels.
+const std::map<std::string, std::string> kSamePictureAs = {
+    {"pal8offs.bmp", "good/pal8.bmp"},        {"pal8os2-hs.bmp", "good/pal8.bmp"},
+    {"pal8os2-sz.bmp", "good/pal8.bmp"},      {"pal8os2v2.bmp", "good/pal8.bmp"},
+    {"pal8os2v2-40sz.bmp", "good/pal8.bmp"},  {"pal8os2v2-sz.bmp", "good/pal8.bmp"},
+    {"pal8oversizepal.bmp", "good/pal8.bmp"}, {"pal8os2sp.bmp", "good/pal8.bmp"},
+    {"rgb16faketrns.bmp", "good/rgb16.bmp"},  {"rgba16-5551.bmp", "good/rgb16.bmp"},
+    {"rgb24largepal.bmp", "good/rgb24.bmp"},  {"rgb32-xbgr.bmp", "good/rgb24.bmp"},
+    {"rgb32fakealpha.bmp", "good/rgb24.bmp"}, {"rgb32h52.bmp", "good/rgb24.bmp"},
+    {"badbitssize.bmp", "good/pal1.bmp"},     {"baddens1.bmp", "good/pal1.bmp"},
+    {"baddens2.bmp", "good/pal1.bmp"},        {"badfilesize.bmp", "good/pal1.bmp"},
+};
+
+// Files that the decoder would show with wrong colours (channels narrower than five or wider
+// than eight bits), with undefined pixels (cut-off or skipping run-length data), from beyond
+// their end, or not at all sensibly (broken sizes, planes, bit counts).
+const std::set<std::string> kMustBeRefused = {
+    "rgb16-231.bmp",    "rgb16-3103.bmp",  "rgb32-111110.bmp",   "rgb32-7187.bmp",
+    "rgba16-4444.bmp",  "rgba16-1924.bmp", "rgba32-1010102.bmp", "rgba32-61754.bmp",
+    "rgba32-81284.bmp", "pal4rlecut.bmp",  "pal8rlecut.bmp",     "pal4rletrns.bmp",
+    "pal8rletrns.bmp",  "badbitcount.bmp", "badheadersize.bmp",  "badpalettesize.bmp",
+    "badplanes.bmp",    "badrle.bmp",      "badrle4.bmp",        "badrle4bis.bmp",
+    "badrle4ter.bmp",   "badrlebis.bmp",   "badrleter.bmp",      "badwidth.bmp",
+    "reallybig.bmp",    "rgb16-880.bmp",   "rletopdown.bmp",     "shortfile.bmp",
+};
+
+std::vector<fs::path> BitmapsIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == ".bmp") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+void PrintTo(const CorpusFolder& folder, std::ostream* out) {
+  *out << folder.name;
+}
+
+// The environment's QUORVANE_BMP_CORPUS, else the folder the build was configured with.
+fs::path CorpusFolderPath() {
+  if (const char* variable = std::getenv("QUORVANE_BMP_CORPUS"); variable != nullptr && *variable) {
+    return variable;
+  }
+#ifdef QUORVANE_BMP_CORPUS_DEFAULT
+  return QUORVANE_BMP_CORPUS_DEFAULT;
+#else
+  return {};
+#endif
+}
+
+class BitmapCorpus : public ::testing::TestWithParam<CorpusFolder> {};
+
+// Each image is loaded from a scratch copy, since loading writes the picture back. Reading
+// outside a file would stop the run under the address sanitizer.
+TEST_P(BitmapCorpus, ImagesLoadAndSaveBackOrAreRefused) {
+  const fs::path corpus = CorpusFolderPath();
+  if (corpus.empty() || !fs::is_directory(corpus / GetParam().name)) {
+    GTEST_SKIP() << "the BMP corpus is not available";
+  }
+  const auto files = BitmapsIn(corpus / GetParam().name);
+  ASSERT_FALSE(files.empty());
+
+  testing::TempDrive drive;
+  int shown_count = 0;
+  for (const fs::path& source : files) {
+    const std::string name = source.filename().string();
+    SCOPED_TRACE(name);
+    const std::string copy = drive.File(name);
+    testing::WriteFileBytes(copy, testing::ReadFileBytes(source.string()));
+    QImage shown;
+    try {
+      shown = LoadAndResaveBitmap(copy);
+    } catch (const EInvalidGraphic&) {
+      EXPECT_NE(GetParam().expect, Expect::kShown) << "refused";
+      continue;
+    }
+    ++shown_count;
+    EXPECT_EQ(kMustBeRefused.count(name), 0u) << "shown although its pixels cannot be right";
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_FALSE(shown.hasAlphaChannel());
+    const QImage saved(QString::fromStdString(copy), "BMP");
+    ASSERT_FALSE(saved.isNull()) << "saved file is not a bitmap";
+    EXPECT_EQ(testing::AsArgb32(saved), testing::AsArgb32(shown)) << "pixels changed on saving";
+    if (const auto reference = kSamePictureAs.find(name); reference != kSamePictureAs.end()) {
+      const QImage expected(QString::fromStdString((corpus / reference->second).string()), "BMP");
+      EXPECT_EQ(testing::AsArgb32(shown), testing::AsArgb32(expected)) << "wrong picture";
+    }
+  }
+  if (GetParam().expect == Expect::kShown) {
+    EXPECT_EQ(shown_count, static_cast<int>(files.size()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, BitmapCorpus,
+                         ::testing::Values(CorpusFolder{"good", Expect::kShown},
+                                           CorpusFolder{"questionable", Expect::kShownOrRefused},
+                                           CorpusFolder{"bad", Expect::kShownOrRefused}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace quorvane::picture

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <ostream>
+
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "picture/bitmap_file.h"
+#include "picture/bitmap_fixtures.h"
+#include "picture/bitmap_layout.h"
+#include "platform/errors.h"
+#include "platform/fixed_folders.h"
+#include "platform/os_error.h"
+#include "support/record_builder.h"
+#include "support/temp_drive.h"
+
+namespace quorvane::picture {
+namespace {
+
+using testing::ReadFileBytes;
+using testing::TempDrive;
+using testing::WriteFileBytes;
+
+QImage DecodeFile(const std::string& path) {
+  return QImage(QString::fromStdString(path), "BMP");
+}
+
+TEST(LoadAndResaveBitmap, LoadsASmallBitmapAndSavesTheSamePixelsBack) {
+  TempDrive drive;
+  const std::string path = platform::ExportedPicturePath();
+  WriteFileBytes(path, testing::SmallBitmap(4, 3, 0x20, 0x40, 0x80));
+
+  const QImage shown = LoadAndResaveBitmap(path);
+
+  ASSERT_EQ(shown.size(), QSize(4, 3));
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(shown.pixel(x, y), qRgb(0x80, 0x40, 0x20));
+  }
+  const std::vector<std::uint8_t> saved = ReadFileBytes(path);
+  ASSERT_GE(saved.size(), 2u);
+  EXPECT_EQ(saved[0], 'B');
+  EXPECT_EQ(saved[1], 'M');
+  EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(shown));
+}
+
+TEST(LoadAndResaveBitmap, KeepsRowOrderOfRunLengthAndTopDownBitmaps) {
+  TempDrive drive;
+  const std::string path = drive.File("rle.bmp");
+  // Bottom row black, top row white.
+  WriteFileBytes(path, testing::Rle8Bitmap(2, 2, {2, 0, 0, 0, 2, 1, 0, 1}));
+  const QImage rle = LoadAndResaveBitmap(path);
+  EXPECT_EQ(rle.pixel(0, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(rle.pixel(1, 1), qRgb(0, 0, 0));
+  EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(rle));
+
+  auto top_down = testing::SmallBitmap(1, 2, 0, 0, 0);
+  top_down[54 + 4] = 0xFF;  // second stored row, blue
+  testing::Put32(top_down, layout::kHeight, static_cast<std::uint32_t>(-2));
+  WriteFileBytes(path, top_down);
+  const QImage shown = LoadAndResaveBitmap(path);
+  EXPECT_EQ(shown.pixel(0, 1), qRgb(0, 0, 255));
+  EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(shown));
+}
+
+TEST(LoadAndResaveBitmap, EmptyFileIsAnEmptyPictureSavedBackEmpty) {
+  TempDrive drive;
+  const std::string path = platform::ExportedPicturePath();
+  WriteFileBytes(path, {});
+
+  EXPECT_TRUE(LoadAndResaveBitmap(path).isNull());
+
+  struct stat info {};
+  ASSERT_EQ(::stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_size, 0);
+}
+
+struct InvalidCase {
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+};
+
+std::vector<InvalidCase> InvalidCases() {
+  auto planes = testing::SmallBitmap();
+  testing::Put16(planes, layout::kPlanes, 2);
+  auto truncated = testing::SmallBitmap(4, 3);
+  truncated.resize(truncated.size() - 7);
+  auto rle_cut = testing::Rle8Bitmap(2, 2, {2, 0, 0, 0, 2, 1});
+  return {
+      {"NotStartingWithBM", {'M', 'B', 0, 0, 0, 0}},
+      {"OneByte", {'B'}},
+      {"TextFile", {'h', 'e', 'l', 'l', 'o', '\n'}},
+      {"TwoPlanes", planes},
+      {"PixelArrayCutOff", truncated},
+      {"RunLengthCutOff", rle_cut},
+  };
+}
+
+void PrintTo(const InvalidCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class LoadAndResaveInvalid : public ::testing::TestWithParam<InvalidCase> {};
+
+// The load fails before anything is saved, so the file keeps its bytes.
+TEST_P(LoadAndResaveInvalid, RaisesInvalidGraphicAndLeavesTheFile) {
+  TempDrive drive;
+  const std::string path = platform::ExportedPicturePath();
+  WriteFileBytes(path, GetParam().bytes);
+  try {
+    LoadAndResaveBitmap(path);
+    FAIL() << "no error raised";
+  } catch (const EInvalidGraphic& error) {
+    EXPECT_EQ(error.Message(), "Bitmap image is not valid");
+  }
+  EXPECT_EQ(ReadFileBytes(path), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadAndResaveInvalid, ::testing::ValuesIn(InvalidCases()),
+                         [](const auto& info) { return info.param.name; });
+
+std::string OpenErrorMessage(const std::string& path) {
+  try {
+    LoadAndResaveBitmap(path);
+  } catch (const EFOpenError& error) {
+    return error.Message();
+  }
+  return "no EFOpenError raised";
+}
+
+TEST(LoadAndResaveBitmap, MissingFileOrFolderNamesThePathAndTheCause) {
+  {
+    TempDrive drive(TempDrive::Folders::kZokaOnly);
+    EXPECT_EQ(OpenErrorMessage(platform::ExportedPicturePath()),
+              "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". The system cannot find the file specified");
+    EXPECT_EQ(OpenErrorMessage(drive.File("elsewhere.bmp")),
+              "Cannot open file \"" + drive.File("elsewhere.bmp") +
+                  "\". The system cannot find the file specified");
+  }
+  {
+    TempDrive drive(TempDrive::Folders::kNone);
+    EXPECT_EQ(OpenErrorMessage(platform::ExportedPicturePath()),
+              "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". The system cannot find the path specified");
+  }
+}
+
+TEST(LoadAndResaveBitmap, FileThatCannotBeWrittenBackRaisesCannotCreate) {
+  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  TempDrive drive;
+  const std::string path = platform::ExportedPicturePath();
+  WriteFileBytes(path, testing::SmallBitmap());
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  try {
+    LoadAndResaveBitmap(path);
+    FAIL() << "no error raised";
+  } catch (const EFOpenError& error) {
+    EXPECT_EQ(error.Message(), "Cannot create file \"C:\\ZOKA\\xxxx.BMP\". Access is denied");
+  }
+}
+
+// Caps the size of files this process may write, as a full disk would, while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previous_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previous_signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previous_signal_)(int) = SIG_DFL;
+};
+
+// Works for the superuser too, whom file permissions do not stop.
+TEST(LoadAndResaveBitmap, WriteBackThatRunsOutOfRoomRaisesCannotCreate) {
+  TempDrive drive;
+  const std::string path = platform::ExportedPicturePath();
+  WriteFileBytes(path, testing::SmallBitmap());
+  std::string message = "no error raised";
+  {
+    FileSizeLimit limit(16);
+    try {
+      LoadAndResaveBitmap(path);
+    } catch (const EFOpenError& error) {
+      message = error.Message();
+    }
+  }
+  EXPECT_EQ(message, "Cannot create file \"C:\\ZOKA\\xxxx.BMP\". " +
+                         platform::OsErrorText(platform::OsErrorFromErrno(EFBIG, path)));
+}
+
+}  // namespace
+}  // namespace quorvane::picture
