@@ -27,7 +27,7 @@ struct ConversionState {
   records::TMeasurementRecord SourceRecord;
   records::TConvertedRecord ConvertedRecord;
   WorkingParameters Parameters;
-  // Indexed 1 to 10,000 through SpectrumIndex(); element 0 is unused.
+  // Indexed 1 to 10,000; element 0 is unused.
   std::array<double, kSpectrumCapacity + 1> XValues{};
   std::array<double, kSpectrumCapacity + 1> YValues{};
   double YMax = 0;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quorvane::conversion {
+
+// A value as 18 significant decimal digits: value = digits x 10^(exponent - 17), with digits
+// from 10^17 to 10^18 - 1, or 0 for zero. The last digit is rounded half away from zero.
+struct Decimal18 {
+  std::uint64_t digits = 0;
+  int exponent = 0;
+};
+
+// Exact conversion of a finite, non-negative extended value.
+Decimal18 ToDecimal18(long double magnitude);
+
+// The value as a fixed-point field: right-aligned in `width` characters with `decimals`
+// decimals and "." as the point, whatever the locale. The value is first taken to 18
+// significant digits, then rounded half away from zero, so a value that sits just below a
+// tie only because of its binary form still rounds up. A negative value keeps its "-" even
+// when it rounds to zero; the sign bit decides, so a negative zero is written "-0.00". A longer
+// text widens the field, it is never cut. From 10^36 on the value is written as " 1.0E+0036" (blank
+// or "-", two digits, four exponent digits); not-a-number and infinities as "Nan", "+Inf" and
+// "-Inf".
+std::string FixedPointText(long double value, int width, int decimals);
+
+}  // namespace quorvane::conversion

@@ -1,0 +1,151 @@
+// The second stage of a conversion: the spectrum lines are turned into numbers and back by
+// way of three scratch text files, so the text formats decide the bytes of the new lines.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "conversion/conversion_state.h"
+#include "conversion/fixed_point_text.h"
+#include "conversion/process_spectrum_file.h"
+#include "platform/errors.h"
+#include "platform/fixed_folders.h"
+#include "platform/text_file.h"
+
+namespace quorvane::conversion {
+namespace {
+
+constexpr std::size_t kLineTextCapacity = 50;
+constexpr int kPositionWidth = 7;
+constexpr int kPositionDecimals = 2;
+constexpr int kIntensityWidth = 7;
+constexpr int kIntensityDecimals = 5;
+
+// Every spectrum entry is numbered 1 to 10,000; any other number is a range error.
+std::size_t Entry(std::int64_t k) {
+  if (k < 1 || k > static_cast<std::int64_t>(kSpectrumCapacity)) throw ERangeError();
+  return static_cast<std::size_t>(k);
+}
+
+// Values from 2^1024 - 2^970 on round to infinity when stored as a double.
+bool TooLargeForDouble(long double value) {
+  static const long double kLimit = std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
+  return std::fabs(value) >= kLimit;
+}
+
+// Stores an extended value in a double the way the floating-point unit does: overflow is an
+// error, underflow and lost digits pass silently.
+double StoreAsDouble(long double value) {
+  if (TooLargeForDouble(value)) throw EOverflow();
+  return static_cast<double>(value);
+}
+
+// Divides in extended precision with the failures the floating-point unit would raise. A
+// not-a-number operand passes through quietly, as quiet NaNs do.
+long double Divide(long double dividend, long double divisor) {
+  if (divisor == 0 && !std::isnan(dividend)) {
+    if (dividend == 0) throw EInvalidOp();
+    throw EZeroDivide();
+  }
+  return dividend / divisor;
+}
+
+void KeepUnscaledLines(std::int32_t count) {
+  auto& state = State();
+  for (std::int64_t k = 1; k <= count; ++k) {
+    const std::size_t entry = Entry(k);
+    const auto line = state.SourceRecord.LineField(entry);
+    std::ranges::copy(line, state.ConvertedRecord.UnscaledLineField(entry).begin());
+  }
+}
+
+void WriteLineCountFile(std::int32_t count) {
+  platform::TextWriter file(platform::ScratchFilePath("N.txt"));
+  char digits[16];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
+  file.WriteLine(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  file.Close();
+}
+
+void WriteLinesFile(std::int32_t count) {
+  const auto& source = State().SourceRecord;
+  platform::TextWriter file(platform::ScratchFilePath("D.txt"));
+  for (std::int64_t k = 1; k <= count; ++k) file.WriteLine(source.Line(Entry(k)));
+  file.Close();
+}
+
+// Numbers that convert but are too large for a double end the conversion with an overflow,
+// as storing them in the double arrays would on the floating-point unit; they are checked
+// after the line's pending I/O failure, so a bad number on the same line is reported first.
+void ReadLinesFile(std::int32_t count) {
+  auto& state = State();
+  platform::TextReader file = platform::OpenTextForReading(platform::ScratchFilePath("D.txt"));
+  for (std::int64_t k = 1; k <= count; ++k) {
+    const std::size_t entry = Entry(k);
+    const long double position = file.ReadNumber();
+    const long double intensity = file.ReadNumber();
+    file.SkipLine();
+    RaiseIfIoResultPending();
+    state.XValues[entry] = StoreAsDouble(position);
+    state.YValues[entry] = StoreAsDouble(intensity);
+  }
+}
+
+// YValues[1] is taken even without lines: it then holds what an earlier conversion left.
+double HighestIntensity(std::int32_t count) {
+  const auto& y = State().YValues;
+  double highest = y[Entry(1)];
+  for (std::int64_t k = 2; k <= count; ++k) {
+    if (y[Entry(k)] > highest) highest = y[Entry(k)];
+  }
+  return highest;
+}
+
+// The quotient stays extended: a huge one is written in exponent form rather than
+// overflowing, since a double over the smallest double cannot leave the extended range.
+void WriteNormalisedFile(std::int32_t count) {
+  auto& state = State();
+  platform::TextWriter file(platform::ScratchFilePath("Dnorm.txt"));
+  state.NormFactor = StoreAsDouble(Divide(state.YMax, state.Parameters.F2));
+  state.ConvertedRecord.SetNormFactor(state.NormFactor);
+  state.ConvertedRecord.ClearNormReserved();
+  for (std::int64_t k = 1; k <= count; ++k) {
+    const std::size_t entry = Entry(k);
+    const long double intensity = Divide(state.YValues[entry], state.NormFactor);
+    std::string line = FixedPointText(state.XValues[entry], kPositionWidth, kPositionDecimals);
+    line += "  ";
+    line += FixedPointText(intensity, kIntensityWidth, kIntensityDecimals);
+    file.WriteLine(line);
+    RaiseIfIoResultPending();
+  }
+  file.Close();
+}
+
+void ReadNormalisedFile(std::int32_t count) {
+  auto& source = State().SourceRecord;
+  platform::TextReader file = platform::OpenTextForReading(platform::ScratchFilePath("Dnorm.txt"));
+  for (std::int64_t k = 1; k <= count; ++k) {
+    const std::size_t entry = Entry(k);
+    source.SetLine(entry, file.ReadLine(kLineTextCapacity));
+    file.SkipLine();
+    RaiseIfIoResultPending();
+  }
+}
+
+}  // namespace
+
+void NormaliseSpectrum() {
+  auto& state = State();
+  const std::int32_t count = state.SourceRecord.LineCount();
+  KeepUnscaledLines(count);
+  WriteLineCountFile(count);
+  WriteLinesFile(count);
+  ReadLinesFile(count);
+  state.YMax = HighestIntensity(count);
+  WriteNormalisedFile(count);
+  ReadNormalisedFile(count);
+}
+
+}  // namespace quorvane::conversion

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quorvane::inspect {
+
+// A double as a JSON value: the shortest text that reads back as the same double. JSON has
+// no not-a-number or infinities, so those become the strings "NaN", "Infinity" and
+// "-Infinity".
+std::string JsonNumber(double value);
+std::string JsonInteger(std::int64_t value);
+
+// A day number (days since 30 December 1899) as an ISO date "YYYY-MM-DD"; a time-of-day
+// fraction is cut off towards zero, as the older tool's date decoding does. Nothing for
+// values outside the years 1 to 9999 or not a number.
+std::optional<std::string> IsoDateOfDayNumber(double day_number);
+
+// A 16-bit language identifier as "0x" and four upper-case hex digits; wider values get
+// as many digits as they need.
+std::string LanguageIdHex(std::int32_t language_id);
+
+}  // namespace quorvane::inspect

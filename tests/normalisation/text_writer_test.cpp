@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/text_file.h"
+#include "support/record_builder.h"
+#include "support/temp_drive.h"
+
+namespace quorvane::platform {
+namespace {
+
+std::string FileText(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = testing::ReadFileBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(TextWriterTest, EndsEveryLineWithCarriageReturnAndLineFeed) {
+  testing::TempDrive drive;
+  const std::string path = drive.Temp() + "/N.txt";
+  TextWriter writer(path);
+  writer.Write("12");
+  writer.WriteLine("34");
+  writer.WriteLine("");
+  writer.WriteLine("\xe9\x01");
+  writer.Close();
+  EXPECT_EQ(FileText(path), "1234\r\n\r\n\xe9\x01\r\n");
+}
+
+TEST(TextWriterTest, CreatingTruncatesAnExistingFile) {
+  testing::TempDrive drive;
+  const std::string path = drive.Temp() + "/D.txt";
+  testing::WriteFileBytes(path, std::vector<std::uint8_t>(100, 'x'));
+  TextWriter writer(path);
+  EXPECT_EQ(FileText(path), "");
+  writer.WriteLine("a");
+  writer.Close();
+  EXPECT_EQ(FileText(path), "a\r\n");
+}
+
+TEST(TextWriterTest, CreatingInAMissingFolderRaisesInvalidFilename) {
+  testing::TempDrive drive(testing::TempDrive::Folders::kZokaOnly);
+  try {
+    TextWriter writer(drive.Temp() + "/N.txt");
+    FAIL() << "created";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Code(), 3);
+    EXPECT_EQ(error.Message(), "Invalid filename");
+  }
+}
+
+TEST(TextWriterTest, FileIsStoredAndClosedWhenAnErrorPasses) {
+  testing::TempDrive drive;
+  const std::string path = drive.Temp() + "/Dnorm.txt";
+  try {
+    TextWriter writer(path);
+    writer.WriteLine("first");
+    throw std::runtime_error("stop");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(FileText(path), "first\r\n");
+  TextWriter again(path);  // nothing holds the file
+  again.Close();
+  EXPECT_EQ(FileText(path), "");
+}
+
+TEST(TextWriterTest, FullDiskRaisesDiskFullOnClose) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TextWriter writer("/dev/full");
+  writer.WriteLine("does not fit");
+  try {
+    writer.Close();
+    FAIL() << "closed without error";
+  } catch (const EInOutError& error) {
+    EXPECT_EQ(error.Code(), 101);
+    EXPECT_EQ(error.Message(), "Disk full");
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::platform
