@@ -105,16 +105,20 @@ void BM_StageSave(benchmark::State& state) {
 }
 BENCHMARK(BM_StageSave)->Unit(benchmark::kMillisecond);
 
-void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size) {
+void WriteBytes(const std::string& path, const std::uint8_t* data, std::size_t size,
+                bool flush = false) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   benchmark::DoNotOptimize(::write(fd, data, size));
+  if (flush) ::fsync(fd);
   ::close(fd);
 }
 
 // The I/O floor: the same bytes a conversion reads and writes, copied without any work.
 // Read the record; write the picture, read it back and write it again (export, load,
-// re-save); write the three scratch files and read two back; write the converted record.
+// re-save); write the three scratch files and read two back; write the converted record,
+// flushed to disk when the argument is 1, as the atomic save does.
 void BM_IoFloor(benchmark::State& state) {
+  const bool flush = state.range(0) == 1;
   ScratchDrive drive;
   const std::string source = WriteFullMeasurementFile(drive);
   const std::string root = drive.Root().string();
@@ -136,10 +140,10 @@ void BM_IoFloor(benchmark::State& state) {
     read_into(root + "/ZOKA/TEMP/D.txt", raw_lines);
     WriteBytes(root + "/ZOKA/TEMP/Dnorm.txt", buffer.data(), normalised_lines);
     read_into(root + "/ZOKA/TEMP/Dnorm.txt", normalised_lines);
-    WriteBytes(source + ".vxq", buffer.data(), records::ConvertedLayout::kSize);
+    WriteBytes(source + ".vxq", buffer.data(), records::ConvertedLayout::kSize, flush);
   }
 }
-BENCHMARK(BM_IoFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IoFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_EnvironmentBlockRoundTrip(benchmark::State& state) {
   std::string block;
