@@ -18,7 +18,8 @@ BinaryFile::~BinaryFile() {
 void BinaryFile::OpenForReading(const std::string& path) {
   if (fd_ >= 0) Close();
   path_ = path;
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, so that a named pipe chosen by mistake cannot stall the program.
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) {
     SetIoResult(OsErrorFromErrno(errno, path));
     return;
@@ -34,7 +35,7 @@ void BinaryFile::OpenForReading(const std::string& path) {
 void BinaryFile::Create(const std::string& path) {
   if (fd_ >= 0) Close();
   path_ = path;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd_ < 0) SetIoResult(OsErrorFromErrno(errno, path));
 }
 

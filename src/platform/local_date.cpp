@@ -1,14 +1,54 @@
 #include "platform/local_date.h"
 
-#include <QDate>
-#include <QLocale>
-#include <chrono>
+#include <unicode/udat.h>
+#include <unicode/ustring.h>
+
+#include <array>
 #include <ctime>
+#include <memory>
+
+#include "platform/user_locale.h"
 
 namespace quorvane::platform {
 namespace {
-// 30 December 1899, day 0, as a Julian day.
-constexpr qint64 kDayZeroJulian = 2'415'019;
+
+// Days from 1 January 1970 to the civil date (proleptic Gregorian).
+long long DaysFromCivil(long long year, unsigned month, unsigned day) {
+  year -= month <= 2 ? 1 : 0;
+  const long long era = (year >= 0 ? year : year - 399) / 400;
+  const auto year_of_era = static_cast<unsigned>(year - era * 400);
+  const unsigned day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const unsigned day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+  return era * 146097 + static_cast<long long>(day_of_era) - 719468;
+}
+
+// 1 January 1970 counted from 30 December 1899.
+constexpr long long kUnixEpochDay = 25569;
+constexpr double kMillisecondsPerDay = 86'400'000.0;
+
+std::u16string ShortDatePattern(const std::string& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UDateFormat, decltype(&udat_close)> format(
+      udat_open(UDAT_NONE, UDAT_SHORT, locale.c_str(), u"UTC", -1, nullptr, 0, &status),
+      &udat_close);
+  if (U_FAILURE(status)) return u"dd/MM/yyyy";
+  std::array<UChar, 64> pattern{};
+  const int32_t length = udat_toPattern(format.get(), false, pattern.data(),
+                                        static_cast<int32_t>(pattern.size()), &status);
+  if (U_FAILURE(status)) return u"dd/MM/yyyy";
+  std::u16string result(pattern.data(), static_cast<std::size_t>(length));
+  // Some locales write short dates with a two-digit year; a record's date keeps all four.
+  if (result.find(u"yyyy") == std::u16string::npos) {
+    const auto at = result.find(u"yy");
+    if (at != std::u16string::npos) {
+      result.replace(at, 2, u"yyyy");
+    } else if (const auto single = result.find(u'y'); single != std::u16string::npos) {
+      result.replace(single, 1, u"yyyy");
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 double TodayAsDayNumber() {
@@ -19,17 +59,32 @@ double TodayAsDayNumber() {
 #else
   localtime_r(&now, &local);
 #endif
-  const QDate today(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-  return static_cast<double>(today.toJulianDay() - kDayZeroJulian);
+  return static_cast<double>(DaysFromCivil(local.tm_year + 1900,
+                                           static_cast<unsigned>(local.tm_mon + 1),
+                                           static_cast<unsigned>(local.tm_mday)) +
+                             kUnixEpochDay);
 }
 
 std::string ShortDateText(double day_number) {
-  const QDate date = QDate::fromJulianDay(static_cast<qint64>(day_number) + kDayZeroJulian);
-  const QLocale locale = QLocale::system();
-  QString format = locale.dateFormat(QLocale::ShortFormat);
-  // Some locales write short dates with a two-digit year; a record's date keeps all four.
-  if (!format.contains(QLatin1String("yyyy"))) format.replace(QLatin1String("yy"), "yyyy");
-  return locale.toString(date, format).toStdString();
+  const std::string locale = UserLocaleName("LC_TIME");
+  const std::u16string pattern = ShortDatePattern(locale);
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<UDateFormat, decltype(&udat_close)> format(
+      udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.c_str(), u"UTC", -1, pattern.data(),
+                static_cast<int32_t>(pattern.size()), &status),
+      &udat_close);
+  if (U_FAILURE(status)) return {};
+  const UDate instant = (day_number - kUnixEpochDay) * kMillisecondsPerDay;
+  std::array<UChar, 64> text{};
+  const int32_t length = udat_format(format.get(), instant, text.data(),
+                                     static_cast<int32_t>(text.size()), nullptr, &status);
+  if (U_FAILURE(status)) return {};
+  std::array<char, 256> utf8{};
+  int32_t utf8_length = 0;
+  u_strToUTF8(utf8.data(), static_cast<int32_t>(utf8.size()), &utf8_length, text.data(), length,
+              &status);
+  if (U_FAILURE(status)) return {};
+  return std::string(utf8.data(), static_cast<std::size_t>(utf8_length));
 }
 
 }  // namespace quorvane::platform

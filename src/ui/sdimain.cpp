@@ -1,0 +1,210 @@
+#include "ui/sdimain.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <exception>
+#include <utility>
+
+#include "conversion/open_source_file.h"
+#include "conversion/save_converted_file.h"
+#include "picture/bitmap_file.h"
+#include "platform/exception.h"
+#include "ui/about.h"
+#include "ui/action_list.h"
+#include "ui/edit_actions.h"
+#include "ui/image_list.h"
+
+namespace quorvane::ui {
+
+TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent), present_box_(ModalBoxPresenter()) {
+  setObjectName(QStringLiteral("SDIAppForm"));
+  setWindowTitle(QStringLiteral("SDI Application"));
+  setWindowIcon(ProgramIconPicture());
+  image_list_ = CreateImageList();
+  CreateActions();
+  CreateClientArea();
+  CreateToolBar();
+  CreateControls();
+  CreateStatusBar();
+  CreateMainMenu();
+  SetTabOrder();
+  ConnectCommands();
+  PlaceWindow();
+}
+
+void TSDIAppForm::CreateActions() {
+  action_list_ = new QObject(this);
+  action_list_->setObjectName(QStringLiteral("ActionList1"));
+  CreateActionList(*action_list_, image_list_);
+  // Every action's shortcut works while the window is active, in a menu or not.
+  for (QAction* action : action_list_->findChildren<QAction*>()) addAction(action);
+}
+
+void TSDIAppForm::CreateMainMenu() {
+  QMenuBar* main_menu = menuBar();
+  main_menu->setObjectName(QStringLiteral("MainMenu1"));
+
+  QMenu* file = main_menu->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("File1"));
+  file->menuAction()->setStatusTip(QStringLiteral("File related commands"));
+  file->addAction(Action("FileOpen1"));
+  file->addAction(Action("FileSave1"));
+  file->addSeparator()->setObjectName(QStringLiteral("N1"));
+  file->addAction(Action("FileExit1"));
+
+  QMenu* help = main_menu->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("Help1"));
+  help->menuAction()->setStatusTip(QStringLiteral("Help topics"));
+  help->addAction(Action("HelpAbout1"));
+}
+
+namespace {
+
+// The one filter "All Files (*.*)" is meant to list every file. Here "*.*" would hide names
+// without a dot, so the dialog's own list is told to match every name; that list exists
+// only in Qt's own dialog, which is therefore always used.
+QFileDialog* MakeAllFilesDialog(QWidget* parent, const char* name) {
+  auto* dialog = new QFileDialog(parent);
+  dialog->setObjectName(QString::fromLatin1(name));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setNameFilter(QStringLiteral("All Files (*.*)"));
+  if (auto* listing = dialog->findChild<QFileSystemModel*>()) listing->setNameFilters({});
+  return dialog;
+}
+
+}  // namespace
+
+QFileDialog& TSDIAppForm::OpenDialog() {
+  if (!open_dialog_) {
+    open_dialog_ = MakeAllFilesDialog(this, "OpenDialog");
+    open_dialog_->setAcceptMode(QFileDialog::AcceptOpen);
+    // AnyFile rather than ExistingFile: a typed name of a missing file is passed on, and the
+    // conversion reports it.
+    open_dialog_->setFileMode(QFileDialog::AnyFile);
+  }
+  return *open_dialog_;
+}
+
+QFileDialog& TSDIAppForm::SaveDialog() {
+  if (!save_dialog_) {
+    save_dialog_ = MakeAllFilesDialog(this, "SaveDialog");
+    save_dialog_->setAcceptMode(QFileDialog::AcceptSave);
+  }
+  return *save_dialog_;
+}
+
+void TSDIAppForm::ConnectCommands() {
+  using Handler = void (TSDIAppForm::*)();
+  const std::pair<const char*, Handler> commands[] = {
+      {"FileNew1", &TSDIAppForm::FileNew1Execute},
+      {"FileOpen1", &TSDIAppForm::FileOpen1Execute},
+      {"FileSave1", &TSDIAppForm::FileSave1Execute},
+      {"FileSaveAs1", &TSDIAppForm::FileSave1Execute},
+      {"FileExit1", &TSDIAppForm::FileExit1Execute},
+      {"HelpAbout1", &TSDIAppForm::HelpAbout1Execute},
+  };
+  for (const auto& [name, handler] : commands) {
+    connect(Action(name), &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+  }
+  new StandardEditActions(*this, *Action("EditCut1"), *Action("EditCopy1"), *Action("EditPaste1"));
+}
+
+void TSDIAppForm::PlaceWindow() {
+  // The layout fixes the client area; the frame around it belongs to the window manager.
+  resize(client_->width(), client_->height() + menuBar()->sizeHint().height());
+  move(-4, -4);
+}
+
+QAction* TSDIAppForm::Action(const char* name) const {
+  return action_list_->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// An error that escaped a slot would cross Qt's event loop, which Qt does not allow; every
+// command therefore runs here, and an error ends only the command that raised it.
+void TSDIAppForm::RunCommand(void (TSDIAppForm::*handler)()) {
+  try {
+    (this->*handler)();
+  } catch (const quorvane::Exception& error) {
+    ShowError(error.Message());
+  } catch (const std::exception& error) {
+    ShowError(error.what());
+  }
+}
+
+void TSDIAppForm::ShowError(std::string_view utf8_message) {
+  QMessageBox box;
+  PrepareErrorBox(box, utf8_message);
+  present_box_(box);
+}
+
+bool TSDIAppForm::event(QEvent* event) {
+  // Status tips of hovered buttons and menus arrive here; the status bar is a control of
+  // the client area rather than the main window's own, so they are passed to it.
+  if (event->type() == QEvent::StatusTip) {
+    status_bar_->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+  }
+  return QMainWindow::event(event);
+}
+
+void TSDIAppForm::FileNew1Execute() {}
+
+void TSDIAppForm::FileOpen1Execute() {
+  const std::optional<std::string> path = choose_file_ ? choose_file_() : RunOpenDialog();
+  if (!path) return;
+  conversion::ConvertChosenFile(*this, *path);
+}
+
+void TSDIAppForm::FileSave1Execute() {
+  conversion::SaveConvertedFile(*this);
+}
+
+void TSDIAppForm::FileExit1Execute() {
+  close();
+}
+
+void TSDIAppForm::HelpAbout1Execute() {
+  if (about_box_) about_box_->exec();
+}
+
+std::optional<std::string> TSDIAppForm::RunOpenDialog() {
+  if (OpenDialog().exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = OpenDialog().selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return QFile::encodeName(chosen.first()).toStdString();
+}
+
+void TSDIAppForm::SetText(std::string_view field, std::string_view utf8_text) {
+  const QString name = QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
+  const QString text =
+      QString::fromUtf8(utf8_text.data(), static_cast<qsizetype>(utf8_text.size()));
+  QWidget* control = client_->findChild<QWidget*>(name);
+  Q_ASSERT_X(control, "SetText", "the conversion names a control the window does not have");
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+    edit->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(text);
+    // Labels grow or shrink to their text, so a long path or the date is not cut off.
+    if (label->property("autoSize").toBool()) {
+      label->resize(label->sizeHint().width(), label->height());
+    }
+  }
+}
+
+void TSDIAppForm::ShowPicture(const std::string& native_path) {
+  image_->setPixmap(QPixmap::fromImage(picture::LoadAndResaveBitmap(native_path)));
+}
+
+void TSDIAppForm::ShowMessage(std::string_view utf8_text) {
+  QMessageBox box;
+  PrepareMessageBox(box, utf8_text);
+  present_box_(box);
+}
+
+}  // namespace quorvane::ui

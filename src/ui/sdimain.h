@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QIcon>
+#include <QList>
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "conversion/result_view.h"
+#include "ui/message_boxes.h"
+
+class QFileDialog;
+class QLabel;
+class QStatusBar;
+
+namespace quorvane::ui {
+
+class TAboutBox;
+
+// The program's one main window: menu, toolbar, status bar, the picture area Image1 and
+// the display fields the conversion writes. Every control carries its name as objectName,
+// and its geometry is relative to the client area below the menu bar.
+class TSDIAppForm : public QMainWindow, public conversion::ResultView {
+  Q_OBJECT
+
+ public:
+  // Asks the user for a source file; the native path, or nothing when cancelled.
+  using FileChooser = std::function<std::optional<std::string>()>;
+
+  explicit TSDIAppForm(QWidget* parent = nullptr);
+
+  // The About box that Help > About shows; without one the command does nothing.
+  void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
+  // Replace OpenDialog (until a null chooser is set) and the modal message boxes, for tests.
+  void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
+  void SetBoxPresenter(BoxPresenter presenter) { present_box_ = std::move(presenter); }
+
+  // The file dialogs are built on first use: Qt's own file dialog takes longer to build
+  // than the rest of the window. No command shows SaveDialog.
+  QFileDialog& OpenDialog();
+  QFileDialog& SaveDialog();
+
+  const QList<QIcon>& ImageList1() const { return image_list_; }
+  QWidget* ClientArea() const { return client_; }
+
+  void SetText(std::string_view field, std::string_view utf8_text) override;
+  void ShowPicture(const std::string& native_path) override;
+  void ShowMessage(std::string_view utf8_text) override;
+
+  void FileNew1Execute();
+  void FileOpen1Execute();
+  void FileSave1Execute();
+  void FileExit1Execute();
+  void HelpAbout1Execute();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateClientArea();
+  void CreateToolBar();
+  void CreateControls();
+  void CreateStatusBar();
+  void CreateMainMenu();
+  void SetTabOrder();
+  void ConnectCommands();
+  void PlaceWindow();
+
+  QAction* Action(const char* name) const;
+  void RunCommand(void (TSDIAppForm::*handler)());
+  void ShowError(std::string_view utf8_message);
+  std::optional<std::string> RunOpenDialog();
+
+  QList<QIcon> image_list_;
+  QObject* action_list_ = nullptr;
+  QWidget* client_ = nullptr;
+  QLabel* image_ = nullptr;
+  QStatusBar* status_bar_ = nullptr;
+  QFileDialog* open_dialog_ = nullptr;
+  QFileDialog* save_dialog_ = nullptr;
+  TAboutBox* about_box_ = nullptr;
+  FileChooser choose_file_;
+  BoxPresenter present_box_;
+};
+
+}  // namespace quorvane::ui

@@ -1,0 +1,100 @@
+// Starts the main window on the current display, reports how long it took to show, converts
+// a generated measurement file and saves a picture of the window.
+// Usage: ui_screenshot_tool OUTPUT.png
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <vector>
+
+#include "environment/environ.h"
+#include "support/record_builder.h"
+#include "support/temp_drive.h"
+#include "ui/about.h"
+#include "ui/application_title.h"
+#include "ui/sdimain.h"
+
+namespace {
+
+// Reports the time from the start of main to the first frame of the window.
+class FirstPaintWatch : public QObject {
+ public:
+  explicit FirstPaintWatch(const QElapsedTimer& clock) : clock_(clock) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!reported_ && event->type() == QEvent::Paint) {
+      reported_ = true;
+      std::fprintf(stderr, "first paint after %lld ms\n", static_cast<long long>(clock_.elapsed()));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  const QElapsedTimer& clock_;
+  bool reported_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QElapsedTimer clock;
+  clock.start();
+  quorvane::environment::EnvironStartup();
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(
+      quorvane::ui::ApplicationTitle(QApplication::applicationFilePath()));
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: ui_screenshot_tool OUTPUT.png\n");
+    return 2;
+  }
+
+  std::fprintf(stderr, "application ready after %lld ms\n",
+               static_cast<long long>(clock.elapsed()));
+  quorvane::ui::TSDIAppForm form;
+  quorvane::ui::TAboutBox about_box;
+  form.SetAboutBox(&about_box);
+  FirstPaintWatch watch(clock);
+  form.findChild<QWidget*>(QStringLiteral("Image1"))->installEventFilter(&watch);
+  std::fprintf(stderr, "window built after %lld ms\n", static_cast<long long>(clock.elapsed()));
+  form.show();
+
+  quorvane::testing::TempDrive drive;
+  const std::string source = drive.File("sample.dat");
+  quorvane::testing::MeasurementRecordBuilder builder;
+  builder.Lines({"400 12", "401 80", "402 35"})
+      .F2(1.5)
+      .Parameters(12, 640, 8, 480, 400, 402, 0.25)
+      .Mode(2, 3)
+      .YesNoFlag(1)
+      .CommaList("12.5,3,,7")
+      .ShortText(1, "A")
+      .ShortText(3, "probe 7")
+      .ShortText(4, "N2")
+      .ShortText(5, "25 C")
+      .ShortText(6, "ok")
+      .Picture(quorvane::testing::SmallBitmap(640, 420, 0xb0, 0x70, 0x30));
+  builder.WriteTo(source);
+  form.SetFileChooser([&] { return std::optional<std::string>(source); });
+  form.SetBoxPresenter(
+      [](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", box.text().toUtf8().constData()); });
+
+  int exit_code = 1;
+  QTimer::singleShot(500, [&] {
+    form.findChild<QAction*>(QStringLiteral("FileOpen1"))->trigger();
+    // Without a window manager the frame is not drawn; the window is moved fully on screen.
+    form.move(0, 0);
+    QTimer::singleShot(700, [&] {
+      const QRect area = form.frameGeometry();
+      const QPixmap shot =
+          form.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+      exit_code = shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+      QApplication::quit();
+    });
+  });
+  QApplication::exec();
+  quorvane::environment::EnvironShutdown();
+  return exit_code;
+}
