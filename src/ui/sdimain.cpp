@@ -53,15 +53,36 @@ void TSDIAppForm::CreateMainMenu() {
   QMenu* file = main_menu->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
   file->menuAction()->setStatusTip(QStringLiteral("File related commands"));
-  file->addAction(Action("FileOpen1"));
-  file->addAction(Action("FileSave1"));
+  AddMenuItem(file, "FileOpenItem", Action("FileOpen1"));
+  AddMenuItem(file, "FileSaveItem", Action("FileSave1"));
   file->addSeparator()->setObjectName(QStringLiteral("N1"));
-  file->addAction(Action("FileExit1"));
+  AddMenuItem(file, "FileExitItem", Action("FileExit1"));
 
   QMenu* help = main_menu->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
   help->menuAction()->setStatusTip(QStringLiteral("Help topics"));
-  help->addAction(Action("HelpAbout1"));
+  AddMenuItem(help, "HelpAboutItem", Action("HelpAbout1"));
+}
+
+// A menu item of its own name that shows and runs its action. The action itself, added to
+// the window, answers the shortcut; the item only shows it, so that no key is taken twice.
+void TSDIAppForm::AddMenuItem(QMenu* menu, const char* name, QAction* action) {
+  auto* item = new QAction(menu);
+  item->setObjectName(QString::fromLatin1(name));
+  item->setShortcutContext(Qt::WidgetShortcut);
+  const auto follow_action = [item, action] {
+    item->setText(action->text());
+    item->setIcon(action->icon());
+    item->setToolTip(action->toolTip());
+    item->setStatusTip(action->statusTip());
+    item->setShortcut(action->shortcut());
+    item->setEnabled(action->isEnabled());
+    item->setProperty("action", action->objectName());
+  };
+  follow_action();
+  connect(action, &QAction::changed, item, follow_action);
+  connect(item, &QAction::triggered, action, &QAction::trigger);
+  menu->addAction(item);
 }
 
 namespace {

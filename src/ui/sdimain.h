@@ -12,6 +12,7 @@
 #include "ui/message_boxes.h"
 
 class QFileDialog;
+class QMenu;
 class QLabel;
 class QStatusBar;
 
@@ -65,6 +66,7 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   void CreateControls();
   void CreateStatusBar();
   void CreateMainMenu();
+  void AddMenuItem(QMenu* menu, const char* name, QAction* action);
   void SetTabOrder();
   void ConnectCommands();
   void PlaceWindow();

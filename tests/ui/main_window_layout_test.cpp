@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -255,8 +256,11 @@ void MainWindowLayoutTest::MenuHoldsFileAndHelpCommands() {
     const char* status_tip;
     QStringList items;
   } menus[] = {
-      {"File1", "&File", "File related commands", {"FileOpen1", "FileSave1", "N1", "FileExit1"}},
-      {"Help1", "&Help", "Help topics", {"HelpAbout1"}},
+      {"File1",
+       "&File",
+       "File related commands",
+       {"FileOpenItem", "FileSaveItem", "N1", "FileExitItem"}},
+      {"Help1", "&Help", "Help topics", {"HelpAboutItem"}},
   };
   for (int i = 0; i < 2; ++i) {
     QMenu* menu = top.at(i)->menu();
@@ -267,6 +271,27 @@ void MainWindowLayoutTest::MenuHoldsFileAndHelpCommands() {
     QStringList items;
     for (QAction* item : menu->actions()) items << item->objectName();
     QCOMPARE(items, menus[i].items);
+  }
+  // Each item shows its action's caption, hint and shortcut, and runs it.
+  const struct {
+    const char* item;
+    const char* action;
+  } pairs[] = {{"FileOpenItem", "FileOpen1"},
+               {"FileSaveItem", "FileSave1"},
+               {"FileExitItem", "FileExit1"},
+               {"HelpAboutItem", "HelpAbout1"}};
+  for (const auto& pair : pairs) {
+    auto* item = Control<QAction>(form, pair.item);
+    auto* action = Control<QAction>(form, pair.action);
+    QCOMPARE(item->text(), action->text());
+    QCOMPARE(item->statusTip(), action->statusTip());
+    QCOMPARE(item->shortcut(), action->shortcut());
+    QCOMPARE(item->icon().cacheKey() == action->icon().cacheKey() || action->icon().isNull(), true);
+    QSignalSpy triggered(action, &QAction::triggered);
+    if (QString::fromLatin1(pair.action) == QStringLiteral("FileExit1")) {
+      item->trigger();
+      QCOMPARE(triggered.count(), 1);
+    }
   }
   QVERIFY(Control<QAction>(form, "N1")->isSeparator());
 }
