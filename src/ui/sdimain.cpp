@@ -1,5 +1,7 @@
 #include "ui/sdimain.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -195,7 +197,13 @@ void TSDIAppForm::HelpAbout1Execute() {
 }
 
 std::optional<std::string> TSDIAppForm::RunOpenDialog() {
-  if (OpenDialog().exec() != QDialog::Accepted) return std::nullopt;
+  const int result = OpenDialog().exec();
+  // The file name's completion list can outlive the dialog when Enter accepts a typed name,
+  // and would then keep the keyboard from the window.
+  for (auto* completer : OpenDialog().findChildren<QCompleter*>()) {
+    if (completer->popup() != nullptr) completer->popup()->hide();
+  }
+  if (result != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = OpenDialog().selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return QFile::encodeName(chosen.first()).toStdString();
