@@ -1,46 +1,21 @@
 #pragma once
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "support/program_runner.h"
 #include "support/record_builder.h"
 
 namespace quorvane::cli {
 
-struct RunResult {
-  int status = -1;
-  std::vector<std::string> lines;  // standard output, line by line
-};
+using RunResult = testing::ProgramRun;
 
-// Runs the real program with its standard error discarded or kept in `error_file`.
 inline RunResult RunProgram(const std::string& arguments, const std::string& environment = "") {
-  const std::string command = environment + " " + QUORVANE_CONVERT_PROGRAM + " " + arguments;
-  RunResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::string current;
-  std::array<char, 4096> buffer{};
-  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-    for (std::size_t i = 0; i < n; ++i) {
-      if (buffer[i] == '\n') {
-        result.lines.push_back(current);
-        current.clear();
-      } else {
-        current += buffer[i];
-      }
-    }
-  }
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return testing::RunCommandLine(environment + " " + QUORVANE_CONVERT_PROGRAM + " " + arguments);
 }
 
 inline std::string Quoted(const std::string& path) {
-  return "'" + path + "'";
+  return testing::ShellQuoted(path);
 }
 
 inline testing::MeasurementRecordBuilder GoodRecord() {

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QImage>
 #include <QJsonArray>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "inspect_fixtures.h"
+#include "support/program_runner.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::inspect {
@@ -19,36 +19,16 @@ namespace {
 
 using testing::TempDrive;
 
-struct RunResult {
-  int status = -1;
-  std::vector<std::string> lines;  // standard output, line by line
-};
+using testing::ProgramRun;
 
 // Runs the real program; `arguments` are passed through the shell as they are.
-RunResult RunInspect(const std::string& arguments) {
-  const std::string command = std::string("LC_ALL=C ") + QUORVANE_INSPECT_PROGRAM + " " + arguments;
-  RunResult result;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return result;
-  std::string current;
-  std::array<char, 4096> buffer{};
-  while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
-    for (std::size_t i = 0; i < n; ++i) {
-      if (buffer[i] == '\n') {
-        result.lines.push_back(current);
-        current.clear();
-      } else {
-        current += buffer[i];
-      }
-    }
-  }
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+ProgramRun RunInspect(const std::string& arguments) {
+  return testing::RunCommandLine(std::string("LC_ALL=C ") + QUORVANE_INSPECT_PROGRAM + " " +
+                                 arguments);
 }
 
 std::string Quoted(const std::string& path) {
-  return "'" + path + "'";
+  return testing::ShellQuoted(path);
 }
 
 std::set<std::string> FolderContents(const std::string& folder) {
@@ -64,7 +44,7 @@ TEST(InspectProgram, PrintsOneObjectPerFileInOrderAndFailsForAnUnreadableOne) {
   SampleMeasurement().WriteTo(drive.File("m.dat"), 100);
   testing::WriteFileBytes(drive.File("c.vxq"), BytesOf(*SampleConverted()));
   SampleMeasurement().WriteTo(drive.File("short.dat"), 0, 3'054'543);
-  const RunResult run =
+  const ProgramRun run =
       RunInspect(Quoted(drive.File("m.dat")) + " " + Quoted(drive.File("short.dat")) + " " +
                  Quoted(drive.File("c.vxq")) + " 2>/dev/null");
   EXPECT_EQ(run.status, 1);
@@ -127,7 +107,7 @@ TEST(InspectProgram, APictureOfAnUnreadableFileIsNotWritten) {
   TempDrive drive;
   SampleMeasurement().WriteTo(drive.File("short.dat"), 0, 1000);
   const std::string png = drive.File("short.png");
-  const RunResult run =
+  const ProgramRun run =
       RunInspect("--plot " + Quoted(png) + " " + Quoted(drive.File("short.dat")) + " 2>/dev/null");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.lines.size(), 1u);
@@ -148,7 +128,7 @@ TEST(InspectProgram, WrongUsageExitsWith2AndPrintsNothing) {
       "--plot a.svg --plot b.svg " + file,
   };
   for (const std::string& arguments : cases) {
-    const RunResult run = RunInspect(arguments + " 2>/dev/null");
+    const ProgramRun run = RunInspect(arguments + " 2>/dev/null");
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_TRUE(run.lines.empty()) << arguments;
   }
@@ -164,7 +144,7 @@ TEST(InspectProgram, RefusesAPictureThatWouldReplaceTheInput) {
 }
 
 TEST(InspectProgram, HelpDescribesTheOutputAndExitsWith0) {
-  const RunResult run = RunInspect("--help");
+  const ProgramRun run = RunInspect("--help");
   EXPECT_EQ(run.status, 0);
   std::string text;
   for (const std::string& line : run.lines) text += line + "\n";
