@@ -93,6 +93,18 @@ void WriteWholeFile(const std::string& path, const QByteArray& bytes) {
   if (!file.Close()) RaiseCannotCreate(path, errno);
 }
 
+// A pixel whose index lies beyond a short palette shows black. The writer would store such
+// a picture with fewer bits per pixel, cutting those indices to real colours, so the
+// palette is filled up with black to every index the pixels can hold.
+void FillPalette(QImage& image) {
+  if (image.colorCount() == 0 || image.depth() > 8) return;
+  const int indices = 1 << image.depth();
+  if (image.colorCount() >= indices) return;
+  QList<QRgb> palette = image.colorTable();
+  palette.resize(indices, qRgb(0, 0, 0));
+  image.setColorTable(palette);
+}
+
 QImage Decode(const std::vector<std::uint8_t>& bytes) {
   if (FindBitmapFault(bytes) != BitmapFault::kNone) throw EInvalidGraphic();
   // Qt reads chars; the checked bytes are handed over without a copy.
@@ -107,6 +119,7 @@ QImage Decode(const std::vector<std::uint8_t>& bytes) {
   if (image.isNull()) throw EInvalidGraphic();
   // The bitmap writer keeps no alpha channel; the picture shown is the one saved back.
   if (image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_RGB32);
+  FillPalette(image);
   return image;
 }
 

@@ -132,5 +132,26 @@ INSTANTIATE_TEST_SUITE_P(Folders, BitmapCorpus,
                                            CorpusFolder{"bad", Expect::kShownOrRefused}),
                          [](const auto& info) { return info.param.name; });
 
+// Pictures that once were saved back different from what was shown (found by fuzzing).
+TEST(BitmapRegressions, PicturesAreSavedBackAsShown) {
+  const auto files = BitmapsIn(fs::path(QUORVANE_BITMAP_REGRESSIONS));
+  ASSERT_FALSE(files.empty());
+  testing::TempDrive drive;
+  for (const fs::path& source : files) {
+    SCOPED_TRACE(source.filename().string());
+    const std::string copy = drive.File(source.filename().string());
+    testing::WriteFileBytes(copy, testing::ReadFileBytes(source.string()));
+    QImage shown;
+    try {
+      shown = LoadAndResaveBitmap(copy);
+    } catch (const EInvalidGraphic&) {
+      continue;
+    }
+    const QImage saved(QString::fromStdString(copy), "BMP");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(testing::AsArgb32(saved), testing::AsArgb32(shown));
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::picture

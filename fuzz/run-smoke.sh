@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets, re-runs every committed reproducer, then fuzzes each target in turn
+# for SECONDS seconds (60 when not given). Exits non-zero when any target crashes.
+#
+#   fuzz/run-smoke.sh [SECONDS]
+#
+# Corpora grow in build/fuzz/corpus/<target>; crashing inputs land in build/fuzz/artifacts/<target>.
+# Each target runs as one process: the machine is shared.
+set -uo pipefail
+
+seconds="${1:-60}"
+source_dir="$(cd "$(dirname "$0")/.." && pwd)"
+build_dir="$source_dir/build/fuzz"
+targets=(fuzz_conversion fuzz_text_reader fuzz_environment_block fuzz_bitmap)
+bmp_corpus="${QUORVANE_BMP_CORPUS:-$source_dir/../shared/bmp-corpus}/good"
+
+cd "$source_dir" || exit 2
+cmake --preset fuzz >/dev/null || exit 2
+cmake --build --preset fuzz || exit 2
+
+rm -rf "$build_dir/seeds"
+"$build_dir/fuzz/fuzz_seeds" "$build_dir/seeds" || exit 2
+# Real-world pictures make good seeds when the test images are at hand; they stay out of the tree.
+if [[ -d "$bmp_corpus" ]]; then
+  cp "$bmp_corpus"/*.bmp "$build_dir/seeds/fuzz_bitmap/" 2>/dev/null
+fi
+
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+failed=()
+
+for target in "${targets[@]}"; do
+  binary="$build_dir/fuzz/$target"
+  shopt -s nullglob
+  reproducers=("$source_dir/fuzz/regressions/$target"/*)
+  shopt -u nullglob
+  if ((${#reproducers[@]} > 0)); then
+    echo "== $target: ${#reproducers[@]} reproducer(s)"
+    for reproducer in "${reproducers[@]}"; do
+      log="$build_dir/regression-$target-$(basename "$reproducer").log"
+      if ! "$binary" -rss_limit_mb=4096 "$reproducer" >"$log" 2>&1; then
+        echo "FAILED: $target on $reproducer (log: $log)"
+        failed+=("$target:$(basename "$reproducer")")
+      fi
+    done
+  fi
+done
+
+for target in "${targets[@]}"; do
+  echo "== $target: fuzzing for $seconds s"
+  corpus="$build_dir/corpus/$target"
+  artifacts="$build_dir/artifacts/$target/"
+  mkdir -p "$corpus" "$artifacts"
+  log="$build_dir/$target.log"
+  "$build_dir/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=4096 \
+    -artifact_prefix="$artifacts" -print_final_stats=1 \
+    "$corpus" "$build_dir/seeds/$target" >"$log" 2>&1
+  status=$?
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1
+  if ((status != 0)); then
+    echo "FAILED: $target crashed (log: $log, input in $artifacts)"
+    grep -m1 -E '^==[0-9]+==ERROR|runtime error|deadly signal' "$log"
+    failed+=("$target")
+  fi
+done
+
+if ((${#failed[@]} > 0)); then
+  echo "Fuzz smoke failed: ${failed[*]}"
+  exit 1
+fi
+echo "Fuzz smoke passed."

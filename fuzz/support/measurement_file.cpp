@@ -1,0 +1,194 @@
+#include "support/measurement_file.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+
+#include "records/measurement_record.h"
+#include "support/small_bitmap.h"
+
+namespace quorvane::fuzzing {
+namespace {
+
+using records::TMeasurementRecord;
+using Layout = records::MeasurementLayout;
+
+constexpr std::size_t LineOffset(std::size_t k) {
+  return Layout::kLines + (k - 1) * Layout::kLineSize;
+}
+
+constexpr std::size_t FieldOffset(PatchField field) {
+  switch (field) {
+    case PatchField::kCommaList:
+      return Layout::kCommaList;
+    case PatchField::kPictureSize:
+      return Layout::kPictureSize;
+    case PatchField::kX1:
+      return Layout::kX1;
+    case PatchField::kL1:
+      return Layout::kL1;
+    case PatchField::kF1:
+      return Layout::kF1;
+    case PatchField::kF2:
+      return Layout::kF2;
+    case PatchField::kPictureData:
+      return Layout::kPictureData;
+    case PatchField::kPictureInfoHeader:
+      return Layout::kPictureData + 14;
+    case PatchField::kPixels:
+      return Layout::kPictureData + 54;
+    case PatchField::kShortText1:
+      return Layout::kShortText1;
+    case PatchField::kShortText2:
+      return Layout::kShortText1 + 31;
+    case PatchField::kMode:
+      return Layout::kMode;
+    case PatchField::kLineCount:
+      return Layout::kLineCount;
+    case PatchField::kLine1:
+      return LineOffset(1);
+    case PatchField::kLine2:
+      return LineOffset(2);
+    case PatchField::kLine3:
+      return LineOffset(3);
+    case PatchField::kLine4:
+      return LineOffset(4);
+    default:
+      return LineOffset(Layout::kLineCapacity);
+  }
+}
+
+const TMeasurementRecord& Template() {
+  static const std::unique_ptr<TMeasurementRecord> record = [] {
+    auto made = std::make_unique<TMeasurementRecord>();
+    made->SetCommaList("1.5,2,Sample A,4");
+    const std::vector<std::uint8_t> picture = SmallBitmap(5, 3, 24);
+    std::ranges::copy(picture, made->PictureData().begin());
+    made->SetPictureSize(static_cast<std::int32_t>(picture.size()));
+    made->SetX1(10);
+    made->SetX2(20);
+    made->SetY1(-3);
+    made->SetY2(7);
+    made->SetL1(400.5);
+    made->SetL2(700.25);
+    made->SetF1(0.5);
+    made->SetF2(100);
+    made->SetShortText(1, "first");
+    made->SetShortText(2, "second");
+    made->SetMode(1);
+    made->SetYesNoFlag(1);
+    made->SetLineCount(3);
+    made->SetLine(1, "  400.00  12.50000");
+    made->SetLine(2, "  401.00  25.00000");
+    made->SetLine(3, "  402.00   6.25000");
+    return made;
+  }();
+  return *record;
+}
+
+std::size_t TakeLittleEndian(std::span<const std::uint8_t>& rest, std::size_t bytes) {
+  std::size_t value = 0;
+  for (std::size_t i = 0; i < bytes; ++i) value |= std::size_t{rest[i]} << (8 * i);
+  rest = rest.subspan(bytes);
+  return value;
+}
+
+// Applies patches until the script runs out; a patch cut short writes what it has.
+void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t> rest) {
+  constexpr auto kFieldCount = static_cast<std::uint8_t>(PatchField::kCount);
+  while (rest.size() >= 2) {
+    const auto field = static_cast<PatchField>(rest[0] % kFieldCount);
+    if (field == PatchField::kRepeatLine1) {
+      if (rest.size() < 3) return;
+      rest = rest.subspan(1);
+      const std::size_t count = TakeLittleEndian(rest, 2) % Layout::kLineCapacity + 1;
+      for (std::size_t k = 2; k <= count; ++k) {
+        std::copy_n(file.begin() + LineOffset(1), Layout::kLineSize, file.begin() + LineOffset(k));
+      }
+      continue;
+    }
+    std::size_t length = rest[1];
+    rest = rest.subspan(2);
+    std::size_t offset = FieldOffset(field);
+    if (field == PatchField::kAnyOffset) {
+      if (rest.size() < 3) return;
+      offset = TakeLittleEndian(rest, 3) % Layout::kSize;
+    }
+    length = std::min({length, rest.size(), Layout::kSize - offset});
+    std::copy_n(rest.begin(), length, file.begin() + static_cast<std::ptrdiff_t>(offset));
+    rest = rest.subspan(length);
+  }
+}
+
+}  // namespace
+
+const std::vector<std::uint8_t>& MeasurementFile(std::span<const std::uint8_t> input) {
+  static std::vector<std::uint8_t> file;
+  const std::uint8_t shape = input.empty() ? 0 : input[0];
+  if (shape < kRawShapeLimit) {
+    file.assign(input.begin() + (input.empty() ? 0 : 1), input.end());
+    return file;
+  }
+  const auto bytes = Template().Bytes();
+  file.assign(bytes.begin(), bytes.end());
+  ApplyPatches(file, input.subspan(1));
+  switch (static_cast<FileShape>(shape % 4)) {
+    case FileShape::kOneByteShort:
+      file.pop_back();
+      break;
+    case FileShape::kTrailing:
+      file.resize(file.size() + shape / 4, 0xEE);
+      break;
+    default:
+      break;
+  }
+  return file;
+}
+
+PatchScript::PatchScript(FileShape shape) {
+  script_.push_back(static_cast<std::uint8_t>(kRawShapeLimit + static_cast<std::uint8_t>(shape)));
+}
+
+std::vector<std::uint8_t> PatchScript::Raw(std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> script{0};
+  script.insert(script.end(), bytes.begin(), bytes.end());
+  return script;
+}
+
+PatchScript& PatchScript::Bytes(PatchField field, std::span<const std::uint8_t> bytes) {
+  const std::size_t length = std::min<std::size_t>(bytes.size(), 255);
+  script_.push_back(static_cast<std::uint8_t>(field));
+  script_.push_back(static_cast<std::uint8_t>(length));
+  script_.insert(script_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length));
+  return *this;
+}
+
+PatchScript& PatchScript::Text(PatchField field, std::string_view counted_text) {
+  std::vector<std::uint8_t> bytes{static_cast<std::uint8_t>(counted_text.size())};
+  bytes.insert(bytes.end(), counted_text.begin(), counted_text.end());
+  return Bytes(field, bytes);
+}
+
+PatchScript& PatchScript::Int32(PatchField field, std::int32_t value) {
+  const auto bits = static_cast<std::uint32_t>(value);
+  const std::uint8_t bytes[] = {
+      static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+      static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+  return Bytes(field, bytes);
+}
+
+PatchScript& PatchScript::Double(PatchField field, double value) {
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  std::uint8_t bytes[8];
+  for (std::size_t i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  return Bytes(field, bytes);
+}
+
+PatchScript& PatchScript::RepeatLine1(std::uint16_t count) {
+  script_.push_back(static_cast<std::uint8_t>(PatchField::kRepeatLine1));
+  script_.push_back(static_cast<std::uint8_t>(count));
+  script_.push_back(static_cast<std::uint8_t>(count >> 8));
+  return *this;
+}
+
+}  // namespace quorvane::fuzzing
