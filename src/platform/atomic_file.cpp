@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -19,11 +22,26 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Gives the temporary file the target's name, replacing a file of that name in one step.
+bool RenameOver(const std::string& from, const std::string& to) {
+#ifdef _WIN32
+  // rename() refuses an existing target there.
+  return MoveFileExA(from.c_str(), to.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+  return std::rename(from.c_str(), to.c_str()) == 0;
+#endif
+}
+
 void SyncFolder(const std::string& folder) {
+#ifdef _WIN32
+  (void)folder;  // MOVEFILE_WRITE_THROUGH has flushed the rename.
+#else
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+#endif
 }
 
 }  // namespace
@@ -43,8 +61,12 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
     SetIoResult(code == 0 ? io_code::kDiskFull : code);
     return false;
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!RenameOver(temporary, path)) {
+#ifdef _WIN32
+    const auto code = static_cast<std::int32_t>(GetLastError());
+#else
     const std::int32_t code = OsErrorFromErrno(errno, path);
+#endif
     ::unlink(temporary.c_str());
     SetIoResult(code);
     return false;
