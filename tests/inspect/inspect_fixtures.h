@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "inspect/record_file.h"
 #include "records/converted_record.h"
 #include "support/record_builder.h"
 
@@ -50,6 +51,17 @@ inline std::unique_ptr<records::TConvertedRecord> SampleConverted() {
     records::StoreCountedString<50>(converted->UnscaledLineField(k), unscaled[k - 1]);
   }
   return converted;
+}
+
+// The sample converted record as the reader hands it over: with its measurement part copied.
+inline RecordFile SampleConvertedFile() {
+  RecordFile file;
+  file.kind = RecordKind::kConverted;
+  file.converted = SampleConverted();
+  file.measurement = std::make_unique<records::TMeasurementRecord>();
+  const auto source = file.converted->MeasurementBytes();
+  std::copy(source.begin(), source.end(), file.measurement->Bytes().begin());
+  return file;
 }
 
 inline std::vector<std::uint8_t> BytesOf(const records::TConvertedRecord& record) {

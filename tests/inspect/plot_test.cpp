@@ -24,16 +24,6 @@ std::size_t Count(const std::string& text, const std::string& what) {
   return count;
 }
 
-RecordFile ConvertedFile() {
-  RecordFile file;
-  file.kind = RecordKind::kConverted;
-  file.converted = SampleConverted();
-  file.measurement = std::make_unique<records::TMeasurementRecord>();
-  const auto source = file.converted->MeasurementBytes();
-  std::copy(source.begin(), source.end(), file.measurement->Bytes().begin());
-  return file;
-}
-
 TEST(PlotAxis, CoversEveryValueWithAscendingTicksInsideTheRange) {
   const std::vector<std::vector<double>> cases = {
       {100, 200, 300},
@@ -75,7 +65,7 @@ TEST(PlotAxis, TickLabelsAreShortAndUseAPoint) {
 }
 
 TEST(PlotModel, AConvertedRecordGivesItsNormalisedAndItsUnscaledSpectrum) {
-  const PlotModel model = PlotModelOf("a.vxq", ConvertedFile());
+  const PlotModel model = PlotModelOf("a.vxq", SampleConvertedFile());
   ASSERT_EQ(model.series.size(), 2u);
   EXPECT_EQ(model.series[0].name, "normalised");
   EXPECT_EQ(model.series[1].name, "unscaled");
@@ -89,7 +79,7 @@ TEST(PlotModel, AConvertedRecordGivesItsNormalisedAndItsUnscaledSpectrum) {
 }
 
 TEST(PlotSvg, HasTheFixedSizeAPolylinePerSeriesAndEscapedText) {
-  PlotModel model = PlotModelOf("a<&>.vxq", ConvertedFile());
+  PlotModel model = PlotModelOf("a<&>.vxq", SampleConvertedFile());
   SvgCanvas canvas(kPlotWidth, kPlotHeight);
   DrawPlot(model, canvas);
   const std::string svg = canvas.Document();
@@ -116,7 +106,7 @@ bool HasDarkPixels(const QImage& image, int top, int bottom) {
 TEST(PlotFile, APngHasTheFixedSizeAndItsLabelsAreDrawn) {
   testing::TempDrive drive(testing::TempDrive::Folders::kNone);
   const std::string path = drive.File("plot.PNG");
-  ASSERT_EQ(WritePlot(path, PlotModelOf("a.vxq", ConvertedFile())), "");
+  ASSERT_EQ(WritePlot(path, PlotModelOf("a.vxq", SampleConvertedFile())), "");
   QImage image;
   ASSERT_TRUE(image.load(QString::fromStdString(path), "PNG"));
   EXPECT_EQ(image.width(), kPlotWidth);
@@ -131,7 +121,7 @@ TEST(PlotFile, APngHasTheFixedSizeAndItsLabelsAreDrawn) {
 TEST(PlotFile, AnSvgFileHoldsTheDocument) {
   testing::TempDrive drive(testing::TempDrive::Folders::kNone);
   const std::string path = drive.File("plot.svg");
-  ASSERT_EQ(WritePlot(path, PlotModelOf("a.vxq", ConvertedFile())), "");
+  ASSERT_EQ(WritePlot(path, PlotModelOf("a.vxq", SampleConvertedFile())), "");
   const auto bytes = testing::ReadFileBytes(path);
   const std::string svg(bytes.begin(), bytes.end());
   EXPECT_NE(svg.find("width=\"800\" height=\"500\""), std::string::npos);
@@ -141,7 +131,7 @@ TEST(PlotFile, AnSvgFileHoldsTheDocument) {
 TEST(PlotFile, AFailedWriteLeavesNoFileAndSaysWhy) {
   testing::TempDrive drive(testing::TempDrive::Folders::kNone);
   const std::string path = drive.File("missing/plot.svg");
-  EXPECT_NE(WritePlot(path, PlotModelOf("a.vxq", ConvertedFile())), "");
+  EXPECT_NE(WritePlot(path, PlotModelOf("a.vxq", SampleConvertedFile())), "");
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_NE(WritePlot(drive.File("plot.jpg"), PlotModel{}), "");
   EXPECT_FALSE(std::filesystem::exists(drive.File("plot.jpg")));

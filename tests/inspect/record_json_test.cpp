@@ -69,12 +69,7 @@ TEST_F(RecordJson, AMeasurementShowsEveryFieldAsWritten) {
 }
 
 TEST_F(RecordJson, AConvertedRecordAddsStampsDatesFactorAndUnscaledLines) {
-  RecordFile file;
-  file.kind = RecordKind::kConverted;
-  file.converted = SampleConverted();
-  file.measurement = std::make_unique<records::TMeasurementRecord>();
-  const auto source = file.converted->MeasurementBytes();
-  std::copy(source.begin(), source.end(), file.measurement->Bytes().begin());
+  const RecordFile file = SampleConvertedFile();
 
   const QJsonObject json = ParseJson(RecordFileJson("a.dat.vxq", file));
   ASSERT_FALSE(json.isEmpty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/local_date.h"
+#include "support/scoped_environment_variable.h"
 
 namespace quorvane::platform {
 namespace {
@@ -28,9 +29,8 @@ TEST(LocalDate, TodayIsAWholeDayNumberSinceTheEndOf1899) {
 }
 
 TEST(LocalDate, ShortDateUsesFourDigitYears) {
-  ::setenv("LC_ALL", "en_GB.UTF-8", 1);
+  const testing::ScopedEnvironmentVariable british("LC_ALL", "en_GB.UTF-8");
   EXPECT_EQ(ShortDateText(39155), "14/03/2007");
-  ::unsetenv("LC_ALL");
 }
 
 }  // namespace

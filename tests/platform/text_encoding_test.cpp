@@ -2,30 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
+
+#include "support/scoped_environment_variable.h"
 
 namespace quorvane::platform {
 namespace {
 
 // Sets LC_ALL for the life of the object.
-class ScopedLocaleVariable {
+class ScopedLocaleVariable : public testing::ScopedEnvironmentVariable {
  public:
-  explicit ScopedLocaleVariable(const char* value) {
-    if (const char* old = std::getenv("LC_ALL")) previous_ = old;
-    ::setenv("LC_ALL", value, 1);
-  }
-  ~ScopedLocaleVariable() {
-    if (previous_) {
-      ::setenv("LC_ALL", previous_->c_str(), 1);
-    } else {
-      ::unsetenv("LC_ALL");
-    }
-  }
-
- private:
-  std::optional<std::string> previous_;
+  explicit ScopedLocaleVariable(const char* value) : ScopedEnvironmentVariable("LC_ALL", value) {}
 };
 
 TEST(AnsiCodePage, FollowsTheLanguageOfTheLocale) {
