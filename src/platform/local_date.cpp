@@ -52,17 +52,22 @@ std::u16string ShortDatePattern(const std::string& locale) {
 }  // namespace
 
 double TodayAsDayNumber() {
-  const std::time_t now = std::time(nullptr);
+  return DayNumberOfInstant(std::time(nullptr));
+}
+
+double DayNumberOfInstant(std::time_t instant) {
   std::tm local{};
 #ifdef _WIN32
-  localtime_s(&local, &now);
+  localtime_s(&local, &instant);
 #else
-  localtime_r(&now, &local);
+  localtime_r(&instant, &local);
 #endif
-  return static_cast<double>(DaysFromCivil(local.tm_year + 1900,
-                                           static_cast<unsigned>(local.tm_mon + 1),
-                                           static_cast<unsigned>(local.tm_mday)) +
-                             kUnixEpochDay);
+  return DayNumberOfDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                         static_cast<unsigned>(local.tm_mday));
+}
+
+double DayNumberOfDate(int year, unsigned month, unsigned day) {
+  return static_cast<double>(DaysFromCivil(year, month, day) + kUnixEpochDay);
 }
 
 std::string ShortDateText(double day_number) {

@@ -72,7 +72,10 @@ class StampAndSaveTest : public ::testing::Test {
 TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
   ScopedEnvironment environment(kLabBlock);
   const std::string source = drive_.File("s1.dat");
+  // The conversion may run across midnight: its date is the day before or the day after.
+  const double day_before = platform::TodayAsDayNumber();
   Convert(ThreeLines(), source);
+  const double day_after = platform::TodayAsDayNumber();
   ASSERT_TRUE(SaveConvertedFile(view_));
   EXPECT_EQ(view_.messages.back(), "Saved in the same directory");
 
@@ -84,7 +87,9 @@ TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
     EXPECT_EQ(saved->StampedName(Name::kSystem, copy), "Windows_NT");
     EXPECT_EQ(saved->StampedName(Name::kComputer, copy), "LAB-PC-7");
     EXPECT_EQ(saved->StampedName(Name::kUser, copy), "anna");
-    EXPECT_EQ(saved->Date(copy), platform::TodayAsDayNumber());
+    EXPECT_TRUE(saved->Date(copy) == day_before || saved->Date(copy) == day_after)
+        << saved->Date(copy);
+    EXPECT_EQ(saved->Date(copy), saved->Date(1));
   }
   EXPECT_EQ(saved->LanguageId(), 0x0407);
   EXPECT_EQ(saved->NormFactor(), 8.0);
@@ -97,8 +102,7 @@ TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
   std::copy_n(bytes.begin(), measurement.Bytes().size(), measurement.Bytes().begin());
   EXPECT_EQ(measurement.Line(2), " 200.00  1.00000");
   EXPECT_EQ(measurement.F2(), 1.0);
-  EXPECT_EQ(view_.Field("Label2"),
-            "Today is  " + platform::ShortDateText(platform::TodayAsDayNumber()));
+  EXPECT_EQ(view_.Field("Label2"), "Today is  " + platform::ShortDateText(saved->Date(1)));
 }
 
 TEST_F(StampAndSaveTest, LongNamesAreCutTo30AndMissingOnesAreEmpty) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "platform/local_date.h"
 #include "support/scoped_environment_variable.h"
 
@@ -20,17 +22,53 @@ TEST(LanguageId, MapsTheProcessLocaleToItsWindowsIdentifier) {
   EXPECT_EQ(LanguageIdForLocale(""), 0x0409);
 }
 
-TEST(LocalDate, TodayIsAWholeDayNumberSinceTheEndOf1899) {
+struct CivilDay {
+  int year;
+  unsigned month, day;
+  double day_number;
+};
+
+// Day numbers worked out by hand from 30 December 1899 = 0; 1900 and 2100 are not leap
+// years, 2000 is.
+constexpr CivilDay kCivilDays[] = {
+    {1899, 12, 30, 0},    {1900, 1, 1, 2},      {1900, 3, 1, 61},
+    {2000, 2, 29, 36585}, {2007, 3, 14, 39155}, {2024, 2, 29, 45351},
+    {2029, 1, 1, 47119},  {2100, 2, 28, 73109}, {2100, 3, 1, 73110},
+};
+
+TEST(LocalDate, CountsDaysFromTheEndOf1899AcrossLeapYears) {
+  for (const CivilDay& civil : kCivilDays) {
+    EXPECT_EQ(DayNumberOfDate(civil.year, civil.month, civil.day), civil.day_number)
+        << civil.year << '-' << civil.month << '-' << civil.day;
+  }
+}
+
+TEST(LocalDate, TakesTheCalendarDayOfTheLocalClock) {
+  const testing::ScopedEnvironmentVariable utc("TZ", "UTC");
+  ::tzset();
+  EXPECT_EQ(DayNumberOfInstant(1709208000), 45351);  // 2024-02-29 12:00:00 UTC
+  EXPECT_EQ(DayNumberOfInstant(4107542399), 73109);  // 2100-02-28 23:59:59 UTC
+  EXPECT_EQ(DayNumberOfInstant(4107542400), 73110);  // 2100-03-01 00:00:00 UTC
+  {
+    // Five hours behind UTC, the same instant is still the day before.
+    const testing::ScopedEnvironmentVariable new_york("TZ", "EST5");
+    ::tzset();
+    EXPECT_EQ(DayNumberOfInstant(4107542400), 73109);
+  }
+  ::tzset();
+}
+
+TEST(LocalDate, TodayIsAWholeDayNumber) {
   const double today = TodayAsDayNumber();
-  EXPECT_EQ(today, static_cast<double>(static_cast<long>(today)));
-  // 1 January 2026 is day 46023; the clock of any test machine is later than that.
-  EXPECT_GT(today, 46022);
-  EXPECT_LT(today, 46023 + 3 * 366);
+  EXPECT_EQ(today, static_cast<double>(static_cast<long long>(today)));
+  EXPECT_GT(today, 0);
 }
 
 TEST(LocalDate, ShortDateUsesFourDigitYears) {
   const testing::ScopedEnvironmentVariable british("LC_ALL", "en_GB.UTF-8");
   EXPECT_EQ(ShortDateText(39155), "14/03/2007");
+  EXPECT_EQ(ShortDateText(45351), "29/02/2024");
+  EXPECT_EQ(ShortDateText(73110), "01/03/2100");
 }
 
 }  // namespace
