@@ -169,11 +169,11 @@ BitmapFault CheckPixelData(const Header& header, std::span<const std::uint8_t> f
   const auto pixels = file.subspan(header.pixel_offset);
   switch (header.compression) {
     case layout::kRle8:
-      return RleStreamCoversImage(pixels, header.width, header.height, RleDepth::kEightBits)
+      return DecodeRleStream(pixels, header.width, header.height, RleDepth::kEightBits)
                  ? BitmapFault::kNone
                  : BitmapFault::kBadRleStream;
     case layout::kRle4:
-      return RleStreamCoversImage(pixels, header.width, header.height, RleDepth::kFourBits)
+      return DecodeRleStream(pixels, header.width, header.height, RleDepth::kFourBits)
                  ? BitmapFault::kNone
                  : BitmapFault::kBadRleStream;
     default: {

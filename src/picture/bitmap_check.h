@@ -19,11 +19,12 @@ enum class BitmapFault {
   kBadPalette,      // palette larger than the bits allow or not before the pixel data
   kBadPixelOffset,  // pixel data offset outside the file
   kPixelDataCut,    // the file ends before the last row of pixels
-  kBadRleStream,    // compressed pixels that leave part of the image undefined
+  kBadRleStream,    // compressed pixels cut off or not fitting the picture
 };
 
 // Checks the headers, palette and pixel data of a bitmap file held in memory, so that a
-// decoder given these bytes reads only what lies inside them and paints every pixel.
+// decoder given these bytes reads only what lies inside them. Run-length encoded pixels are
+// checked as DecodeRleStream reads them.
 BitmapFault FindBitmapFault(std::span<const std::uint8_t> file);
 
 }  // namespace quorvane::picture

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "picture/bitmap_check.h"
+#include "picture/rle_bitmap.h"
 #include "platform/errors.h"
 #include "platform/fixed_folders.h"
 #include "platform/os_error.h"
@@ -105,8 +106,7 @@ void FillPalette(QImage& image) {
   image.setColorTable(palette);
 }
 
-QImage Decode(const std::vector<std::uint8_t>& bytes) {
-  if (FindBitmapFault(bytes) != BitmapFault::kNone) throw EInvalidGraphic();
+QImage ReadWithQt(const std::vector<std::uint8_t>& bytes) {
   // Qt reads chars; the checked bytes are handed over without a copy.
   const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
                                                   static_cast<qsizetype>(bytes.size()));
@@ -115,7 +115,12 @@ QImage Decode(const std::vector<std::uint8_t>& bytes) {
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, "bmp");
   reader.setAutoDetectImageFormat(false);
-  QImage image = reader.read();
+  return reader.read();
+}
+
+QImage Decode(const std::vector<std::uint8_t>& bytes) {
+  if (FindBitmapFault(bytes) != BitmapFault::kNone) throw EInvalidGraphic();
+  QImage image = IsRunLengthEncoded(bytes) ? DecodeRunLengthBitmap(bytes) : ReadWithQt(bytes);
   if (image.isNull()) throw EInvalidGraphic();
   // The bitmap writer keeps no alpha channel; the picture shown is the one saved back.
   if (image.hasAlphaChannel()) image = image.convertToFormat(QImage::Format_RGB32);

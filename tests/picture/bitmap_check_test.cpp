@@ -189,9 +189,10 @@ TEST(BitmapRleCheck, RunLengthNeedsItsDepthAndBottomUpRows) {
   EXPECT_EQ(FindBitmapFault(file), BitmapFault::kBadCompression);
 }
 
-TEST(BitmapRleCheck, StreamThatStopsEarlyIsRefused) {
-  Bytes file = Rle8Bitmap(2, 2, {2, 1, 0, 0, 2, 0, 0, 1});
-  file.resize(file.size() - 2);  // the end-of-bitmap marker is gone
+TEST(BitmapRleCheck, StreamCutOffInsideARunIsRefused) {
+  Bytes file = Rle8Bitmap(2, 2, {2, 1, 0, 0, 0, 3, 1, 0, 1, 0});
+  EXPECT_EQ(FindBitmapFault(file), BitmapFault::kNone);
+  file.resize(file.size() - 3);  // the literal run's last pixel and its padding are gone
   EXPECT_EQ(FindBitmapFault(file), BitmapFault::kBadRleStream);
 }
 

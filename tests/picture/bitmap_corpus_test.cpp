@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QByteArrayView>
+#include <QCryptographicHash>
 #include <QImage>
 #include <algorithm>
 #include <cstdlib>
@@ -43,20 +45,42 @@ const std::map<std::string, std::string> kSamePictureAs = {
     {"rgb32fakealpha.bmp", "good/rgb24.bmp"}, {"rgb32h52.bmp", "good/rgb24.bmp"},
     {"badbitssize.bmp", "good/pal1.bmp"},     {"baddens1.bmp", "good/pal1.bmp"},
     {"baddens2.bmp", "good/pal1.bmp"},        {"badfilesize.bmp", "good/pal1.bmp"},
+    {"pal8rle.bmp", "good/pal8.bmp"},         {"pal4rle.bmp", "good/pal4.bmp"},
+};
+
+// Run-length encoded files whose streams skip pixels (with moves, early ends of line or an
+// early end of bitmap), which show those pixels in palette entry 0. SHA-256 of the pixels,
+// top row first, three bytes (red, green, blue) a pixel, as ImageMagick decodes them:
+//   convert FILE -depth 8 rgb:- | sha256sum
+const std::map<std::string, std::string> kPixelChecksums = {
+    {"pal8rlecut.bmp", "f767ef24f1b4f788a36d8cd8594fb2859b120f7945e28d0189a4ec59a5e08c09"},
+    {"pal8rletrns.bmp", "c37e483b96ea753561d587d8a4788b18d4917132f3bb0be8ee953bbba8a5f7e5"},
+    {"pal4rlecut.bmp", "c2b10ee32d45775c23524fde26fc7255e12495b2674e1811728ad5db0a9c5015"},
+    {"pal4rletrns.bmp", "8f6688a49f354e9ee8c13396923231af22720298b5f61d7a060ff2ed4fc04d37"},
 };
 
 // Files that the decoder would show with wrong colours (channels narrower than five or wider
-// than eight bits), with undefined pixels (cut-off or skipping run-length data), from beyond
-// their end, or not at all sensibly (broken sizes, planes, bit counts).
+// than eight bits), with run-length data made for another size (runs past the row padding,
+// moves out of the picture), from beyond their end, or not at all sensibly (broken sizes,
+// planes, bit counts).
 const std::set<std::string> kMustBeRefused = {
     "rgb16-231.bmp",    "rgb16-3103.bmp",  "rgb32-111110.bmp",   "rgb32-7187.bmp",
     "rgba16-4444.bmp",  "rgba16-1924.bmp", "rgba32-1010102.bmp", "rgba32-61754.bmp",
-    "rgba32-81284.bmp", "pal4rlecut.bmp",  "pal8rlecut.bmp",     "pal4rletrns.bmp",
-    "pal8rletrns.bmp",  "badbitcount.bmp", "badheadersize.bmp",  "badpalettesize.bmp",
+    "rgba32-81284.bmp", "badbitcount.bmp", "badheadersize.bmp",  "badpalettesize.bmp",
     "badplanes.bmp",    "badrle.bmp",      "badrle4.bmp",        "badrle4bis.bmp",
     "badrle4ter.bmp",   "badrlebis.bmp",   "badrleter.bmp",      "badwidth.bmp",
     "reallybig.bmp",    "rgb16-880.bmp",   "rletopdown.bmp",     "shortfile.bmp",
 };
+
+std::string PixelChecksum(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+  QCryptographicHash hash(QCryptographicHash::Sha256);
+  for (int y = 0; y < rgb.height(); ++y) {
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(rgb.constScanLine(y)),
+                                qsizetype{3} * rgb.width()));
+  }
+  return hash.result().toHex().toStdString();
+}
 
 std::vector<fs::path> BitmapsIn(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -107,6 +131,7 @@ TEST_P(BitmapCorpus, ImagesLoadAndSaveBackOrAreRefused) {
       shown = LoadAndResaveBitmap(copy);
     } catch (const EInvalidGraphic&) {
       EXPECT_NE(GetParam().expect, Expect::kShown) << "refused";
+      EXPECT_EQ(kPixelChecksums.count(name), 0u) << "refused";
       continue;
     }
     ++shown_count;
@@ -119,6 +144,9 @@ TEST_P(BitmapCorpus, ImagesLoadAndSaveBackOrAreRefused) {
     if (const auto reference = kSamePictureAs.find(name); reference != kSamePictureAs.end()) {
       const QImage expected(QString::fromStdString((corpus / reference->second).string()), "BMP");
       EXPECT_EQ(testing::AsArgb32(shown), testing::AsArgb32(expected)) << "wrong picture";
+    }
+    if (const auto checksum = kPixelChecksums.find(name); checksum != kPixelChecksums.end()) {
+      EXPECT_EQ(PixelChecksum(shown), checksum->second) << "wrong pixels";
     }
   }
   if (GetParam().expect == Expect::kShown) {

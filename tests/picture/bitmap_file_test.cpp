@@ -69,6 +69,72 @@ TEST(LoadAndResaveBitmap, KeepsRowOrderOfRunLengthAndTopDownBitmaps) {
   EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(shown));
 }
 
+// ImageMagick runs each row of an odd-width picture to its padded length; the pixels past the
+// width are dropped, as Pillow drops them.
+TEST(LoadAndResaveBitmap, RunLengthRowsPaddedPastTheWidthShowThePictureWithinIt) {
+  TempDrive drive;
+  const std::string path = platform::ExportedPicturePath();
+  WriteFileBytes(path, ReadFileBytes(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.bmp"));
+  const QImage expected(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.ppm", "PPM");
+  ASSERT_EQ(expected.size(), QSize(43, 6));
+
+  const QImage shown = LoadAndResaveBitmap(path);
+
+  EXPECT_EQ(testing::AsArgb32(shown), testing::AsArgb32(expected));
+  EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(expected));
+}
+
+// A 4 x 3 picture whose palette entry 0 is not black, so that pixels left unpainted in the
+// decoded image's memory would not pass for entry 0.
+TEST(LoadAndResaveBitmap, PixelsARunLengthStreamSkipsShowPaletteEntryZero) {
+  constexpr QRgb kEntry0 = qRgb(0x33, 0x66, 0x99);
+  constexpr QRgb kWhite = qRgb(255, 255, 255);
+  constexpr QRgb kRed = qRgb(255, 0, 0);
+  struct SkipCase {
+    const char* name;
+    std::uint16_t bit_count;
+    std::vector<std::uint8_t> stream;
+    std::vector<std::vector<QRgb>> rows;  // top row first
+  };
+  const std::vector<SkipCase> cases = {
+      {"early end of line and end of bitmap",
+       8,
+       {2, 1, 0, 0, 1, 2, 0, 1},
+       {{kEntry0, kEntry0, kEntry0, kEntry0},
+        {kRed, kEntry0, kEntry0, kEntry0},
+        {kWhite, kWhite, kEntry0, kEntry0}}},
+      {"moves right and up",
+       8,
+       {1, 1, 0, 2, 2, 1, 1, 2, 0, 0, 4, 1, 0, 1},
+       {{kWhite, kWhite, kWhite, kWhite},
+        {kEntry0, kEntry0, kEntry0, kRed},
+        {kWhite, kEntry0, kEntry0, kEntry0}}},
+      {"four bits",
+       4,
+       {0, 2, 1, 0, 3, 0x12, 0, 0, 2, 0x21, 0, 1},
+       {{kEntry0, kEntry0, kEntry0, kEntry0},
+        {kRed, kWhite, kEntry0, kEntry0},
+        {kEntry0, kWhite, kRed, kWhite}}},
+  };
+  TempDrive drive;
+  const std::string path = platform::ExportedPicturePath();
+  for (const SkipCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(path, testing::RunLengthBitmap(c.bit_count, 4, 3, {0x336699, 0xFFFFFF, 0xFF0000},
+                                                  c.stream));
+    const QImage shown = LoadAndResaveBitmap(path);
+    const QImage saved = DecodeFile(path);
+    ASSERT_EQ(shown.size(), QSize(4, 3));
+    ASSERT_EQ(saved.size(), QSize(4, 3));
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(shown.pixel(x, y), c.rows[y][x]) << x << "," << y;
+        EXPECT_EQ(saved.pixel(x, y), c.rows[y][x]) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(LoadAndResaveBitmap, EmptyFileIsAnEmptyPictureSavedBackEmpty) {
   TempDrive drive;
   const std::string path = platform::ExportedPicturePath();
@@ -91,7 +157,10 @@ std::vector<InvalidCase> InvalidCases() {
   testing::Put16(planes, layout::kPlanes, 2);
   auto truncated = testing::SmallBitmap(4, 3);
   truncated.resize(truncated.size() - 7);
-  auto rle_cut = testing::Rle8Bitmap(2, 2, {2, 0, 0, 0, 2, 1});
+  // The second row's literal run of two pixels holds one.
+  auto rle_cut = testing::Rle8Bitmap(2, 2, {2, 0, 0, 0, 0, 2, 1});
+  // Three pixels on a row padded to four.
+  auto rle_overrun = testing::Rle8Bitmap(3, 2, {5, 0, 0, 0, 3, 1, 0, 1});
   return {
       {"NotStartingWithBM", {'M', 'B', 0, 0, 0, 0}},
       {"OneByte", {'B'}},
@@ -99,6 +168,7 @@ std::vector<InvalidCase> InvalidCases() {
       {"TwoPlanes", planes},
       {"PixelArrayCutOff", truncated},
       {"RunLengthCutOff", rle_cut},
+      {"RunLengthPastTheRowPadding", rle_overrun},
   };
 }
 

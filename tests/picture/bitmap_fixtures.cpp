@@ -50,6 +50,21 @@ std::vector<std::uint8_t> Rle8Bitmap(int width, int height,
   return file;
 }
 
+std::vector<std::uint8_t> RunLengthBitmap(std::uint16_t bit_count, int width, int height,
+                                          const std::vector<std::uint32_t>& palette,
+                                          const std::vector<std::uint8_t>& stream) {
+  const std::size_t palette_size = palette.size() * 4;
+  auto file = InfoHeaderFile(width, height, bit_count,
+                             bit_count == 4 ? layout::kRle4 : layout::kRle8, palette_size, stream);
+  Put32(file, layout::kXPelsPerMeter, 2835);
+  Put32(file, layout::kYPelsPerMeter, 3780);
+  Put32(file, layout::kColoursUsed, static_cast<std::uint32_t>(palette.size()));
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    Put32(file, layout::kFileHeaderSize + layout::kInfoHeaderSize40 + 4 * i, palette[i]);
+  }
+  return file;
+}
+
 std::vector<std::uint8_t> BitFieldsBitmap(std::uint16_t bit_count, std::uint32_t red,
                                           std::uint32_t green, std::uint32_t blue) {
   const std::size_t row_bytes = bit_count == 16 ? 4 : 8;

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/program_runner.h"
+#include "support/record_builder.h"
+#include "support/temp_drive.h"
+
+namespace quorvane::picture {
+namespace {
+
+using testing::TempDrive;
+
+// A record that converts cleanly, carrying `picture` as its embedded bitmap.
+void WriteRecord(const std::string& path, const std::vector<std::uint8_t>& picture) {
+  testing::MeasurementRecordBuilder builder;
+  builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Mode(2, 3).YesNoFlag(1).Picture(picture);
+  builder.WriteTo(path);
+}
+
+// The exported picture is loaded and saved back in the middle of the conversion; a picture
+// whose run-length rows run past its width once ended the conversion there.
+TEST(PictureConversion, RunLengthPictureWithPaddedRowsConvertsAndIsExportedAsShown) {
+  TempDrive drive;
+  const std::string source = drive.File("sample.dat");
+  WriteRecord(source, testing::ReadFileBytes(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.bmp"));
+
+  const testing::ProgramRun run = testing::RunCommandLine(
+      "LC_ALL=C " QUORVANE_CONVERT_PROGRAM " " + testing::ShellQuoted(source) + " 2>" +
+      testing::ShellQuoted(drive.File("errors.txt")));
+
+  const auto errors = testing::ReadFileBytes(drive.File("errors.txt"));
+  EXPECT_EQ(run.status, 0) << std::string(errors.begin(), errors.end());
+  ASSERT_TRUE(std::filesystem::exists(source + ".vxq"));
+  EXPECT_EQ(std::filesystem::file_size(source + ".vxq"), 3'564'928u);
+  const QImage exported(QString::fromStdString(drive.Zoka() + "/xxxx.BMP"), "BMP");
+  const QImage expected(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.ppm", "PPM");
+  ASSERT_FALSE(expected.isNull());
+  EXPECT_EQ(exported.convertToFormat(QImage::Format_RGB32),
+            expected.convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace quorvane::picture
