@@ -1,7 +1,5 @@
 #include "picture/bitmap_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -18,6 +16,7 @@
 #include "platform/errors.h"
 #include "platform/fixed_folders.h"
 #include "platform/os_error.h"
+#include "platform/regular_file.h"
 
 namespace quorvane::picture {
 namespace {
@@ -26,17 +25,19 @@ namespace {
 // whole into memory.
 constexpr std::size_t kMaxFileSize = std::size_t{1} << 28;
 
-std::string FileErrorText(const char* what, const std::string& path, int error_number) {
+std::string FileErrorText(const char* what, const std::string& path, int32_t os_error) {
   return std::string(what) + " \"" + platform::DisplayPath(path) + "\". " +
-         platform::OsErrorText(platform::OsErrorFromErrno(error_number, path));
+         platform::OsErrorText(os_error);
 }
 
 [[noreturn]] void RaiseCannotOpen(const std::string& path, int error_number) {
-  throw EFOpenError(FileErrorText("Cannot open file", path, error_number));
+  throw EFOpenError(
+      FileErrorText("Cannot open file", path, platform::OsErrorFromErrno(error_number, path)));
 }
 
 [[noreturn]] void RaiseCannotCreate(const std::string& path, int error_number) {
-  throw EFOpenError(FileErrorText("Cannot create file", path, error_number));
+  throw EFOpenError(
+      FileErrorText("Cannot create file", path, platform::OsErrorFromErrno(error_number, path)));
 }
 
 // Closes the descriptor when an error leaves the function early.
@@ -61,8 +62,10 @@ class FileDescriptor {
 };
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) RaiseCannotOpen(path, errno);
+  // The picture's folder may be shared: a link or a pipe at its name is refused.
+  const platform::OpenedFile opened = platform::OpenRegularFileForReading(path);
+  if (opened.fd < 0) throw EFOpenError(FileErrorText("Cannot open file", path, opened.error));
+  FileDescriptor file(opened.fd);
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[65536];
   for (;;) {
@@ -79,8 +82,9 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
 }
 
 void WriteWholeFile(const std::string& path, const QByteArray& bytes) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (file.Get() < 0) RaiseCannotCreate(path, errno);
+  const platform::OpenedFile opened = platform::CreateRegularFile(path);
+  if (opened.fd < 0) throw EFOpenError(FileErrorText("Cannot create file", path, opened.error));
+  FileDescriptor file(opened.fd);
   qsizetype written = 0;
   while (written < bytes.size()) {
     const ssize_t put = ::write(file.Get(), bytes.constData() + written,

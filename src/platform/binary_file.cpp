@@ -8,6 +8,7 @@
 
 #include "platform/io_result.h"
 #include "platform/os_error.h"
+#include "platform/regular_file.h"
 
 namespace quorvane::platform {
 
@@ -35,8 +36,9 @@ void BinaryFile::OpenForReading(const std::string& path) {
 void BinaryFile::Create(const std::string& path) {
   if (fd_ >= 0) Close();
   path_ = path;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd_ < 0) SetIoResult(OsErrorFromErrno(errno, path));
+  const OpenedFile file = CreateRegularFile(path);
+  fd_ = file.fd;
+  if (fd_ < 0) SetIoResult(file.error);
 }
 
 int64_t BinaryFile::SizeInRecords(std::size_t record_size) {

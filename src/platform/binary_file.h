@@ -19,7 +19,8 @@ class BinaryFile {
 
   // Opens an existing file for reading only; other programs may read and write it meanwhile.
   void OpenForReading(const std::string& path);
-  // Creates the file, or truncates it if it exists, for writing.
+  // Creates the file, or truncates it if it exists, for writing. The name must not be a link
+  // and must hold a regular file if anything; otherwise the code is 5 (access denied).
   void Create(const std::string& path);
 
   bool IsOpen() const { return fd_ >= 0; }

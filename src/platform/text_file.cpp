@@ -1,9 +1,8 @@
 #include "platform/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include "platform/errors.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
+#include "platform/regular_file.h"
 
 namespace quorvane::platform {
 namespace {
@@ -154,36 +154,31 @@ std::string TextReader::ReadLine(std::size_t capacity) {
 }
 
 TextReader OpenTextForReading(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw EInOutError(OsErrorFromErrno(errno, path));
+  const OpenedFile file = OpenRegularFileForReading(path);
+  if (file.fd < 0) throw EInOutError(file.error);
   std::string bytes;
   int32_t failure = 0;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) {
-    failure = OsErrorFromErrno(errno, path);
-  } else if (S_ISDIR(info.st_mode)) {
-    failure = io_code::kAccessDenied;
-  } else {
-    char chunk[1 << 16];
-    for (;;) {
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        failure = OsErrorFromErrno(errno, path);
-        break;
-      }
-      if (n == 0) break;
-      bytes.append(chunk, static_cast<std::size_t>(n));
+  char chunk[1 << 16];
+  while (bytes.size() < kTextFileReadLimit) {
+    const std::size_t wanted = std::min(sizeof chunk, kTextFileReadLimit - bytes.size());
+    const ssize_t n = ::read(file.fd, chunk, wanted);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      failure = OsErrorFromErrno(errno, path);
+      break;
     }
+    if (n == 0) break;
+    bytes.append(chunk, static_cast<std::size_t>(n));
   }
-  ::close(fd);
+  ::close(file.fd);
   if (failure != 0) throw EInOutError(failure);
   return TextReader(std::move(bytes));
 }
 
 TextWriter::TextWriter(const std::string& path) : path_(path) {
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) throw EInOutError(OsErrorFromErrno(errno, path));
+  const OpenedFile file = CreateRegularFile(path);
+  if (file.fd < 0) throw EInOutError(file.error);
+  fd_ = file.fd;
 }
 
 TextWriter::~TextWriter() {

@@ -34,8 +34,14 @@ class TextReader {
   std::size_t position_ = 0;
 };
 
-// A text file opened for reading; it must exist. The whole file is read when it is opened,
-// so nothing stays open afterwards. Raises EInOutError with the operating system's code.
+// The most of a text file that is read. The scratch files hold at most 10,000 lines of about
+// a hundred bytes; anything past this bound was not written by a conversion and is ignored.
+inline constexpr std::size_t kTextFileReadLimit = std::size_t{16} << 20;
+
+// A text file opened for reading; it must exist and be a regular file, not a link to one
+// (otherwise the code is 5). The whole file, up to kTextFileReadLimit bytes, is read when it
+// is opened, so nothing stays open afterwards. Raises EInOutError with the operating
+// system's code.
 TextReader OpenTextForReading(const std::string& path);
 
 // An 8-bit text file created (or truncated) for writing. Lines end with CR LF. What is
@@ -43,7 +49,8 @@ TextReader OpenTextForReading(const std::string& path);
 // error passes is stored and closed by the destructor.
 class TextWriter {
  public:
-  // Raises EInOutError with the operating system's code when the file cannot be created.
+  // Raises EInOutError with the operating system's code when the file cannot be created, and
+  // with 5 when its name holds a link or anything but a regular file.
   explicit TextWriter(const std::string& path);
   ~TextWriter();
   TextWriter(const TextWriter&) = delete;
