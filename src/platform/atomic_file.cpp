@@ -1,25 +1,163 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/random.h>
 #endif
 
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
-#include "platform/binary_file.h"
+#include "platform/errors.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
+#include "platform/text_encoding.h"
+
+#ifndef O_NOFOLLOW
+#define O_NOFOLLOW 0
+#endif
 
 namespace quorvane::platform {
 namespace {
+
+constexpr int kNameAttempts = 100;
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// What the new file takes over from the one it replaces.
+struct Target {
+  bool exists = false;
+  mode_t mode = 0;
+  gid_t group = 0;
+};
+
+Target InspectTarget(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return {};  // creating the file reports any trouble
+  if (!S_ISREG(info.st_mode)) throw ENotRegularFile(NativePathToUtf8(path));
+  return {true, info.st_mode & 07777, info.st_gid};
+}
+
+// Six letters or digits that no other process can guess.
+std::string RandomSuffix() {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char random[6] = {};
+#ifdef _WIN32
+  const bool got = false;
+#else
+  const bool got = ::getrandom(random, sizeof random, 0) == static_cast<ssize_t>(sizeof random);
+#endif
+  if (!got) {
+    std::random_device device;
+    for (auto& byte : random) byte = static_cast<unsigned char>(device());
+  }
+  std::string suffix;
+  for (const unsigned char byte : random) suffix += kAlphabet[byte % (sizeof kAlphabet - 1)];
+  return suffix;
+}
+
+std::string TemporaryName(const std::string& path) {
+  return path + ".saving-" + RandomSuffix();
+}
+
+// The temporary file without a name, which vanishes with the process unless it is linked in.
+// Returns -1 with errno set; EOPNOTSUPP, EISDIR or EINVAL mean the file system has no such
+// files.
+int CreateUnnamedTemporary(const std::string& folder) {
+#ifdef O_TMPFILE
+  return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+#else
+  (void)folder;
+  errno = EOPNOTSUPP;
+  return -1;
+#endif
+}
+
+bool HasNoUnnamedFiles(int error_number) {
+  return error_number == EOPNOTSUPP || error_number == EISDIR || error_number == EINVAL;
+}
+
+// A temporary file under a fresh unpredictable name; O_EXCL and O_NOFOLLOW make sure it is
+// a new file and not something planted at that name.
+int CreateNamedTemporary(const std::string& path, std::string& name) {
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    name = TemporaryName(path);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Gives an unnamed file the name `name`, which must not exist. Linking through /proc needs
+// no privilege, unlike AT_EMPTY_PATH, which serves where /proc is not mounted.
+bool LinkUnnamed(int fd, const std::string& name) {
+#ifdef __linux__
+  const std::string proc_path = "/proc/self/fd/" + std::to_string(fd);
+  if (::linkat(AT_FDCWD, proc_path.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
+  if (errno != ENOENT) return false;
+  return ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+#else
+  (void)fd;
+  (void)name;
+  errno = EOPNOTSUPP;
+  return false;
+#endif
+}
+
+// A private file stays private: the new file gets the mode and group of the one it replaces.
+// When the group cannot be given (the user is not a member of it), the group gets no access
+// rather than access it did not have.
+bool KeepOwnership(int fd, const Target& target, const std::string& path) {
+#ifdef _WIN32
+  (void)fd, (void)target, (void)path;
+  return true;
+#else
+  if (!target.exists) return true;
+  mode_t mode = target.mode;
+  if (::fchown(fd, static_cast<uid_t>(-1), target.group) != 0) mode &= ~static_cast<mode_t>(070);
+  if (::fchmod(fd, mode) != 0) {
+    SetIoResult(OsErrorFromErrno(errno, path));
+    return false;
+  }
+  return true;
+#endif
+}
+
+int32_t WriteFailureCode(int error_number, const std::string& path) {
+  // A full disk, a quota or a file size limit all store fewer bytes than asked.
+  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG
+             ? io_code::kDiskFull
+             : OsErrorFromErrno(error_number, path);
+}
+
+bool WriteAndFlush(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      SetIoResult(n == 0 ? io_code::kDiskFull : WriteFailureCode(errno, path));
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    SetIoResult(WriteFailureCode(errno, path));
+    return false;
+  }
+  return true;
 }
 
 // Gives the temporary file the target's name, replacing a file of that name in one step.
@@ -30,6 +168,15 @@ bool RenameOver(const std::string& from, const std::string& to) {
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 #else
   return std::rename(from.c_str(), to.c_str()) == 0;
+#endif
+}
+
+int32_t RenameFailureCode(const std::string& path) {
+#ifdef _WIN32
+  (void)path;
+  return static_cast<int32_t>(GetLastError());
+#else
+  return OsErrorFromErrno(errno, path);
 #endif
 }
 
@@ -44,33 +191,96 @@ void SyncFolder(const std::string& folder) {
 #endif
 }
 
+// The temporary file while it is written: closed, and removed if it has a name, unless the
+// save gets through.
+class Temporary {
+ public:
+  ~Temporary() {
+    if (fd >= 0) ::close(fd);
+    if (!name.empty()) ::unlink(name.c_str());
+  }
+  // Closes the file and keeps its name; false with the code set when closing fails.
+  bool Close(const std::string& path) {
+    const int result = ::close(fd);
+    fd = -1;
+    if (result != 0 && errno != EINTR) {
+      SetIoResult(WriteFailureCode(errno, path));
+      return false;
+    }
+    return true;
+  }
+
+  int fd = -1;
+  std::string name;  // empty while the file has no name
+};
+
+enum class Linked { kAsTarget, kAsTemporary, kFailed, kNotPossible };
+
+// Links the unnamed file in: straight under the target's name when there is no file of that
+// name (nothing is left behind even if the process dies now), else under a temporary name.
+Linked LinkIn(Temporary& file, const Target& target, const std::string& path) {
+  if (!target.exists) {
+    if (LinkUnnamed(file.fd, path)) return Linked::kAsTarget;
+    if (errno != EEXIST) return Linked::kNotPossible;
+  }
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = TemporaryName(path);
+    if (LinkUnnamed(file.fd, name)) {
+      file.name = name;
+      return Linked::kAsTemporary;
+    }
+    if (errno != EEXIST) return Linked::kNotPossible;
+  }
+  SetIoResult(OsErrorFromErrno(EEXIST, path));
+  return Linked::kFailed;
+}
+
 }  // namespace
 
-bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string temporary = path + ".saving-" + std::to_string(::getpid());
-  BinaryFile file;
-  // The temporary file lives in the target's folder, so a missing or read-only folder fails
-  // here with the code the target itself would have given.
-  file.Create(temporary);
-  if (!file.IsOpen()) return false;
-  const bool written = file.Write(bytes) && file.Sync();
-  file.Close();
-  if (!written || PeekIoResult() != 0) {
-    const std::int32_t code = FetchIoResult();
-    ::unlink(temporary.c_str());
-    SetIoResult(code == 0 ? io_code::kDiskFull : code);
+bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                           SaveTemporary kind) {
+  const Target target = InspectTarget(path);
+  Temporary file;
+  if (kind == SaveTemporary::kUnnamedWherePossible) {
+    file.fd = CreateUnnamedTemporary(FolderOf(path));
+    // The temporary file lives in the target's folder, so a missing or read-only folder fails
+    // here with the code the target itself would have given.
+    if (file.fd < 0 && !HasNoUnnamedFiles(errno)) {
+      SetIoResult(OsErrorFromErrno(errno, path));
+      return false;
+    }
+  }
+  const bool unnamed = file.fd >= 0;
+  if (!unnamed) {
+    file.fd = CreateNamedTemporary(path, file.name);
+    if (file.fd < 0) {
+      file.name.clear();
+      SetIoResult(OsErrorFromErrno(errno, path));
+      return false;
+    }
+  }
+  if (!KeepOwnership(file.fd, target, path) || !WriteAndFlush(file.fd, bytes, path)) return false;
+  if (unnamed) {
+    switch (LinkIn(file, target, path)) {
+      case Linked::kAsTarget:
+        if (!file.Close(path)) return false;
+        SyncFolder(FolderOf(path));
+        return true;
+      case Linked::kAsTemporary:
+        break;
+      case Linked::kFailed:
+        return false;
+      case Linked::kNotPossible:
+        // Neither /proc nor the privilege for AT_EMPTY_PATH: write the file again, named.
+        return ReplaceFileAtomically(path, bytes, SaveTemporary::kNamed);
+    }
+  }
+  if (!file.Close(path)) return false;
+  if (!RenameOver(file.name, path)) {
+    SetIoResult(RenameFailureCode(path));
     return false;
   }
-  if (!RenameOver(temporary, path)) {
-#ifdef _WIN32
-    const auto code = static_cast<std::int32_t>(GetLastError());
-#else
-    const std::int32_t code = OsErrorFromErrno(errno, path);
-#endif
-    ::unlink(temporary.c_str());
-    SetIoResult(code);
-    return false;
-  }
+  file.name.clear();
   SyncFolder(FolderOf(path));
   return true;
 }

@@ -56,3 +56,28 @@ class EInvalidGraphic : public Exception {
 };
 
 }  // namespace quorvane
+
+namespace quorvane {
+
+// A file to be replaced is a link, a folder, a named pipe or a device rather than a regular
+// file. The path is given in UTF-8.
+class ENotRegularFile : public Exception {
+ public:
+  explicit ENotRegularFile(const std::string& path)
+      : Exception("Not saved: \"" + path +
+                  "\" is not a regular file (it is a link, a folder, a pipe or a device) and "
+                  "was left as it is") {}
+};
+
+}  // namespace quorvane
+
+namespace quorvane {
+
+// A conversion gave up waiting for another one to finish with the folder (UTF-8 path).
+class EWaitAbandoned : public Exception {
+ public:
+  explicit EWaitAbandoned(const std::string& folder)
+      : Exception("Stopped waiting for another conversion using " + folder) {}
+};
+
+}  // namespace quorvane

@@ -157,13 +157,15 @@ TEST_F(StampAndSaveTest, AFailedSaveRaisesAndKeepsTheEarlierFile) {
   ScopedEnvironment environment(kLabBlock);
   const std::string source = drive_.File("kept.dat");
   Convert(ThreeLines(), source);
-  // A folder of the target's name cannot be replaced by a file.
+  // A folder of the target's name is not replaced by a file.
   std::filesystem::create_directory(source + ".vxq");
   try {
     SaveConvertedFile(view_);
     FAIL() << "the save did not raise";
-  } catch (const EInOutError& error) {
-    EXPECT_EQ(error.Message(), "File access denied");
+  } catch (const ENotRegularFile& error) {
+    EXPECT_EQ(error.Message(), "Not saved: \"" + source +
+                                   ".vxq\" is not a regular file (it is a link, a folder, a pipe "
+                                   "or a device) and was left as it is");
   }
   EXPECT_TRUE(std::filesystem::is_directory(source + ".vxq"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(drive_.Root()),
