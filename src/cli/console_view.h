@@ -20,6 +20,13 @@ class ConsoleView : public conversion::ResultView {
   void SetText(std::string_view field, std::string_view text) override;
   void ShowPicture(const std::string& path) override;
   void ShowMessage(std::string_view text) override;
+  // The wait for the ZOKA folder is said once on the error stream, not kept as a message.
+  void ShowWaiting(std::string_view text) override { ShowError(text); }
+  bool KeepWaiting() override { return !keep_waiting_ || keep_waiting_(); }
+  // Decides whether a wait for the ZOKA folder goes on, e.g. until the user interrupts.
+  void SetKeepWaiting(std::function<bool()> keep_waiting) {
+    keep_waiting_ = std::move(keep_waiting);
+  }
   // Shows a line on the error stream without keeping it as a message.
   void ShowError(std::string_view text);
   // Runs before each line is written, e.g. to take a progress display off the line.
@@ -34,6 +41,7 @@ class ConsoleView : public conversion::ResultView {
   std::map<std::string, std::string> fields_;
   std::vector<std::string> messages_;
   std::function<void()> before_output_;
+  std::function<bool()> keep_waiting_;
 };
 
 }  // namespace quorvane::cli

@@ -108,12 +108,20 @@ void ShowModeFields(ResultView& view, const TMeasurementRecord& record, double f
 }  // namespace
 
 bool LoadAndDisplay(ResultView& view) {
+  ZokaFolderHold hold;
+  return LoadAndDisplay(view, hold);
+}
+
+bool LoadAndDisplay(ResultView& view, ZokaFolderHold& hold) {
   ConversionState& state = State();
   const std::string path = state.SourcePath.Str();
   if (!ReadSourceRecord(view, path)) return false;
 
   const TMeasurementRecord& record = state.SourceRecord;
   view.SetText("StaticText1", platform::NativePathToUtf8(path));
+  hold.emplace(
+      platform::ZokaFolder(), [&view](std::string_view text) { view.ShowWaiting(text); },
+      [&view] { return view.KeepWaiting(); });
   ExportPicture(view, record);
   view.ShowPicture(platform::ExportedPicturePath());
 

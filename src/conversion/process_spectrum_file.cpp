@@ -8,8 +8,10 @@ void ProcessSpectrumFile(ResultView& view) {
   ConversionState& state = State();
   // Until this conversion has run to its end, ConvertedRecord holds nothing that may be saved.
   state.CompletedSourcePath.reset();
-  if (!LoadAndDisplay(view)) return;
+  ZokaFolderHold hold;
+  if (!LoadAndDisplay(view, hold)) return;
   NormaliseSpectrum();
+  hold.reset();
   StampConvertedRecord(view);
   state.CompletedSourcePath = state.SourcePath.Str();
 }

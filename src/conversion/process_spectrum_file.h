@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "conversion/result_view.h"
+#include "platform/zoka_folder_lock.h"
 
 namespace quorvane::conversion {
 
@@ -8,8 +11,15 @@ namespace quorvane::conversion {
 // spectrum and stamps the converted record. Raised errors end it and pass to the caller.
 void ProcessSpectrumFile(ResultView& view);
 
+// The ZOKA folder as one conversion holds it, from the picture export until the last
+// scratch file has been read back, so that no other conversion changes its files meanwhile.
+using ZokaFolderHold = std::optional<platform::ZokaFolderLock>;
+
 // The three stages, in the order ProcessSpectrumFile runs them.
-// Returns false when the file yielded no record, which ends the conversion.
+// Returns false when the file yielded no record, which ends the conversion. The ZOKA folder
+// is taken into `hold` before the picture is exported; without `hold` it is held only while
+// the stage runs.
+bool LoadAndDisplay(ResultView& view, ZokaFolderHold& hold);
 bool LoadAndDisplay(ResultView& view);
 void NormaliseSpectrum();
 void StampConvertedRecord(ResultView& view);

@@ -17,6 +17,12 @@ class ResultView {
   virtual void ShowPicture(const std::string& path) = 0;
   // Shows a modal message with an OK button and returns when it is closed.
   virtual void ShowMessage(std::string_view text) = 0;
+
+  // Another conversion is using the ZOKA folder: shown once before this one waits for it.
+  virtual void ShowWaiting(std::string_view text) { static_cast<void>(text); }
+  // Asked between tries to take the ZOKA folder; false gives the wait up and ends the
+  // conversion. A view that can show progress keeps itself responsive here.
+  virtual bool KeepWaiting() { return true; }
 };
 
 }  // namespace quorvane::conversion

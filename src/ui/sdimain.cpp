@@ -2,12 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <exception>
@@ -16,6 +18,7 @@
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/bitmap_file.h"
+#include "platform/errors.h"
 #include "platform/exception.h"
 #include "ui/about.h"
 #include "ui/action_list.h"
@@ -151,13 +154,19 @@ QAction* TSDIAppForm::Action(const char* name) const {
 // An error that escaped a slot would cross Qt's event loop, which Qt does not allow; every
 // command therefore runs here, and an error ends only the command that raised it.
 void TSDIAppForm::RunCommand(void (TSDIAppForm::*handler)()) {
+  if (command_running_) return;
+  const QScopedValueRollback running(command_running_, true);
   try {
     (this->*handler)();
+  } catch (const EWaitAbandoned&) {
+    // The window was closed while the command waited: there is no one left to tell.
   } catch (const quorvane::Exception& error) {
     ShowError(error.Message());
   } catch (const std::exception& error) {
     ShowError(error.what());
   }
+  if (showed_waiting_) status_bar_->clearMessage();
+  showed_waiting_ = false;
 }
 
 void TSDIAppForm::ShowError(std::string_view utf8_message) {
@@ -174,6 +183,11 @@ bool TSDIAppForm::event(QEvent* event) {
     return true;
   }
   return QMainWindow::event(event);
+}
+
+void TSDIAppForm::closeEvent(QCloseEvent* event) {
+  closed_ = true;
+  QMainWindow::closeEvent(event);
 }
 
 void TSDIAppForm::FileNew1Execute() {}
@@ -228,6 +242,17 @@ void TSDIAppForm::SetText(std::string_view field, std::string_view utf8_text) {
 
 void TSDIAppForm::ShowPicture(const std::string& native_path) {
   image_->setPixmap(QPixmap::fromImage(picture::LoadAndResaveBitmap(native_path)));
+}
+
+void TSDIAppForm::ShowWaiting(std::string_view utf8_text) {
+  showed_waiting_ = true;
+  status_bar_->showMessage(
+      QString::fromUtf8(utf8_text.data(), static_cast<qsizetype>(utf8_text.size())));
+}
+
+bool TSDIAppForm::KeepWaiting() {
+  QCoreApplication::processEvents();
+  return !closed_;
 }
 
 void TSDIAppForm::ShowMessage(std::string_view utf8_text) {

@@ -49,6 +49,10 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   void SetText(std::string_view field, std::string_view utf8_text) override;
   void ShowPicture(const std::string& native_path) override;
   void ShowMessage(std::string_view utf8_text) override;
+  // While another conversion uses the ZOKA folder the status bar says so and the window
+  // goes on handling events; closing it gives the wait up.
+  void ShowWaiting(std::string_view utf8_text) override;
+  bool KeepWaiting() override;
 
   void FileNew1Execute();
   void FileOpen1Execute();
@@ -58,6 +62,7 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
 
  protected:
   bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateActions();
@@ -86,6 +91,10 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   TAboutBox* about_box_ = nullptr;
   FileChooser choose_file_;
   BoxPresenter present_box_;
+  // A command is running; commands asked for meanwhile (while it waits) are not started.
+  bool command_running_ = false;
+  bool closed_ = false;
+  bool showed_waiting_ = false;
 };
 
 }  // namespace quorvane::ui

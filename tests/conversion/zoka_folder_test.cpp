@@ -1,0 +1,186 @@
+// The ZOKA folder as conversions share it: one at a time, and nothing planted at the fixed
+// names of the picture or the scratch files is followed, written through or waited for.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "conversion/conversion_state.h"
+#include "conversion/process_spectrum_file.h"
+#include "platform/errors.h"
+#include "platform/io_result.h"
+#include "support/record_builder.h"
+#include "support/recording_view.h"
+#include "support/temp_drive.h"
+
+namespace quorvane::conversion {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::MeasurementRecordBuilder;
+using testing::ReadFileBytes;
+using testing::TempDrive;
+
+MeasurementRecordBuilder GoodMeasurement() {
+  MeasurementRecordBuilder builder;
+  builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Picture(testing::SmallBitmap());
+  return builder;
+}
+
+// A view whose answers to the wait for the folder a test decides.
+class WaitingView : public testing::RecordingView {
+ public:
+  void ShowWaiting(std::string_view text) override { waiting.emplace_back(text); }
+  bool KeepWaiting() override {
+    ++tries;
+    return keep_waiting ? keep_waiting() : true;
+  }
+
+  std::vector<std::string> waiting;
+  int tries = 0;
+  std::function<bool()> keep_waiting;
+};
+
+// The folder lock as another process would hold it: flock conflicts between two opens of
+// the folder even within one process.
+class OtherConversion {
+ public:
+  explicit OtherConversion(const std::string& folder)
+      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~OtherConversion() { Release(); }
+  bool TryTake() { return ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+  void Release() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+class ZokaFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    platform::FetchIoResult();
+    GoodMeasurement().WriteTo(source_);
+    State().SourcePath.Assign(source_);
+  }
+
+  TempDrive drive_;
+  std::string source_ = drive_.File("s1.dat");
+};
+
+TEST_F(ZokaFolderTest, TheFolderIsHeldFromThePictureExportToTheLastScratchFile) {
+  WaitingView view;
+  bool held_while_showing = false;
+  view.on_show_picture = [&](const std::string&) {
+    held_while_showing = !OtherConversion(drive_.Zoka()).TryTake();
+  };
+  ProcessSpectrumFile(view);
+  EXPECT_TRUE(held_while_showing);
+  EXPECT_TRUE(State().CompletedSourcePath.has_value());
+  EXPECT_TRUE(view.waiting.empty());
+  EXPECT_TRUE(OtherConversion(drive_.Zoka()).TryTake()) << "not released after the conversion";
+
+  // An error that ends the conversion releases the folder as it passes.
+  fs::remove(drive_.Temp() + "/N.txt");
+  fs::create_directory(drive_.Temp() + "/N.txt");
+  EXPECT_THROW(ProcessSpectrumFile(view), EInOutError);
+  EXPECT_TRUE(OtherConversion(drive_.Zoka()).TryTake()) << "not released after an error";
+}
+
+TEST_F(ZokaFolderTest, AConversionWaitsForTheOtherOneAndSaysSoOnce) {
+  OtherConversion other(drive_.Zoka());
+  ASSERT_TRUE(other.TryTake());
+  WaitingView view;
+  view.keep_waiting = [&] {
+    // Nothing of this conversion may reach the folder while the other one holds it.
+    EXPECT_FALSE(fs::exists(drive_.Zoka() + "/xxxx.BMP"));
+    if (view.tries == 4) other.Release();
+    return true;
+  };
+  ProcessSpectrumFile(view);
+  EXPECT_GE(view.tries, 4);
+  EXPECT_EQ(view.waiting, std::vector<std::string>{"Waiting for another conversion using " +
+                                                   drive_.Zoka() + " ..."});
+  EXPECT_TRUE(State().CompletedSourcePath.has_value());
+  EXPECT_EQ(State().SourceRecord.Line(2), " 200.00  1.00000");
+}
+
+TEST_F(ZokaFolderTest, GivingUpTheWaitEndsTheConversionBeforeItTouchesTheFolder) {
+  OtherConversion other(drive_.Zoka());
+  ASSERT_TRUE(other.TryTake());
+  WaitingView view;
+  view.keep_waiting = [&] { return view.tries < 3; };
+  try {
+    ProcessSpectrumFile(view);
+    ADD_FAILURE() << "the conversion did not end";
+  } catch (const EWaitAbandoned& error) {
+    EXPECT_EQ(error.Message(), "Stopped waiting for another conversion using " + drive_.Zoka());
+  }
+  EXPECT_EQ(view.tries, 3);
+  EXPECT_EQ(view.waiting.size(), 1u);
+  EXPECT_FALSE(State().CompletedSourcePath.has_value());
+  EXPECT_TRUE(fs::is_empty(drive_.Temp()));
+  EXPECT_FALSE(fs::exists(drive_.Zoka() + "/xxxx.BMP"));
+}
+
+struct PlantedCase {
+  const char* name;  // inside ZOKA
+  enum { kLink, kPipe, kLinkToZero } kind;
+};
+
+class PlantedFile : public ZokaFolderTest, public ::testing::WithParamInterface<PlantedCase> {};
+
+INSTANTIATE_TEST_SUITE_P(FixedNames, PlantedFile,
+                         ::testing::Values(PlantedCase{"xxxx.BMP", PlantedCase::kLink},
+                                           PlantedCase{"xxxx.BMP", PlantedCase::kPipe},
+                                           PlantedCase{"TEMP/N.txt", PlantedCase::kLink},
+                                           PlantedCase{"TEMP/D.txt", PlantedCase::kPipe},
+                                           PlantedCase{"TEMP/Dnorm.txt", PlantedCase::kLink},
+                                           PlantedCase{"TEMP/Dnorm.txt", PlantedCase::kPipe},
+                                           PlantedCase{"TEMP/Dnorm.txt",
+                                                       PlantedCase::kLinkToZero}));
+
+// A link is not written through and a pipe is not waited for: the file's step fails with
+// "access denied", reported for the picture and raised for a scratch file.
+TEST_P(PlantedFile, IsRefusedWithoutFollowingOrWaiting) {
+  const PlantedCase& planted = GetParam();
+  const std::string victim = drive_.File("victim");
+  const std::vector<std::uint8_t> kept{'k', 'e', 'p', 't'};
+  testing::WriteFileBytes(victim, kept);
+  const std::string path = drive_.Zoka() + "/" + planted.name;
+  if (planted.kind == PlantedCase::kLink) fs::create_symlink(victim, path);
+  if (planted.kind == PlantedCase::kLinkToZero) fs::create_symlink("/dev/zero", path);
+  if (planted.kind == PlantedCase::kPipe) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  }
+  ::alarm(20);  // a hang ends the test program instead of the run waiting for ever
+  testing::RecordingView view;
+  const bool picture = std::string(planted.name) == "xxxx.BMP";
+  if (picture) {
+    ProcessSpectrumFile(view);
+    ASSERT_FALSE(view.messages.empty());
+    EXPECT_EQ(view.messages.front(), "On opening C:\\ZOKA\\xxxx.BMP File access denied ");
+  } else {
+    try {
+      ProcessSpectrumFile(view);
+      ADD_FAILURE() << "the conversion went through " << planted.name;
+    } catch (const EInOutError& error) {
+      EXPECT_EQ(error.Code(), 5);
+    }
+  }
+  ::alarm(0);
+  EXPECT_EQ(ReadFileBytes(victim), kept);
+  EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
+}
+
+}  // namespace
+}  // namespace quorvane::conversion
