@@ -135,13 +135,6 @@ bool KeepOwnership(int fd, const Target& target, const std::string& path) {
 #endif
 }
 
-int32_t WriteFailureCode(int error_number, const std::string& path) {
-  // A full disk, a quota or a file size limit all store fewer bytes than asked.
-  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG
-             ? io_code::kDiskFull
-             : OsErrorFromErrno(error_number, path);
-}
-
 bool WriteAndFlush(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
   std::size_t done = 0;
   while (done < bytes.size()) {

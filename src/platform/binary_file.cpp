@@ -86,9 +86,7 @@ bool BinaryFile::Write(std::span<const std::uint8_t> bytes) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      // A full disk is a short write, whether the system says so by a count or by ENOSPC.
-      SetIoResult(errno == ENOSPC || errno == EDQUOT ? io_code::kDiskFull
-                                                     : OsErrorFromErrno(errno, path_));
+      SetIoResult(WriteFailureCode(errno, path_));
       return false;
     }
     if (n == 0) {
@@ -106,8 +104,7 @@ bool BinaryFile::Sync() {
     return false;
   }
   if (::fsync(fd_) != 0) {
-    SetIoResult(errno == ENOSPC || errno == EDQUOT ? io_code::kDiskFull
-                                                   : OsErrorFromErrno(errno, path_));
+    SetIoResult(WriteFailureCode(errno, path_));
     return false;
   }
   return true;
@@ -121,8 +118,7 @@ void BinaryFile::Close() {
   const int result = ::close(fd_);
   fd_ = -1;
   if (result != 0 && errno != EINTR) {
-    SetIoResult(errno == ENOSPC || errno == EDQUOT ? io_code::kDiskFull
-                                                   : OsErrorFromErrno(errno, path_));
+    SetIoResult(WriteFailureCode(errno, path_));
   }
 }
 

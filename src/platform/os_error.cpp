@@ -1,5 +1,7 @@
 #include "platform/os_error.h"
 
+#include "platform/io_result.h"
+
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -44,6 +46,7 @@ int32_t OsErrorFromErrno(int error_number, const std::string& path) {
       return 87;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return 112;
     case ENAMETOOLONG:
       return 206;
@@ -87,6 +90,12 @@ std::string OsErrorText(int32_t os_error) {
     default:
       return "A device attached to the system is not functioning";
   }
+}
+
+int32_t WriteFailureCode(int error_number, const std::string& path) {
+  return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG
+             ? io_code::kDiskFull
+             : OsErrorFromErrno(error_number, path);
 }
 
 }  // namespace quorvane::platform

@@ -103,11 +103,6 @@ std::optional<long double> ConvertNumber(std::string_view run) {
   return negative ? -value : value;
 }
 
-int32_t WriteFailureCode(int error_number, const std::string& path) {
-  return error_number == ENOSPC || error_number == EDQUOT ? io_code::kDiskFull
-                                                          : OsErrorFromErrno(error_number, path);
-}
-
 }  // namespace
 
 TextReader::TextReader(std::string bytes) : bytes_(std::move(bytes)) {

@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/text_file.h"
+#include "support/file_size_limit.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 
@@ -68,9 +69,11 @@ TEST(TextWriterTest, FileIsStoredAndClosedWhenAnErrorPasses) {
 }
 
 TEST(TextWriterTest, FullDiskRaisesDiskFullOnClose) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  TextWriter writer("/dev/full");
+  testing::TempDrive drive;
+  const std::string path = drive.Temp() + "/D.txt";
+  TextWriter writer(path);
   writer.WriteLine("does not fit");
+  const testing::FileSizeLimit full_disk(4);
   try {
     writer.Close();
     FAIL() << "closed without error";

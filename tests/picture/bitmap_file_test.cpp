@@ -18,6 +18,7 @@
 #include "platform/errors.h"
 #include "platform/fixed_folders.h"
 #include "platform/os_error.h"
+#include "support/file_size_limit.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 
@@ -234,28 +235,6 @@ TEST(LoadAndResaveBitmap, FileThatCannotBeWrittenBackRaisesCannotCreate) {
   }
 }
 
-// Caps the size of files this process may write, as a full disk would, while it lives.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    previous_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previous_signal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previous_signal_)(int) = SIG_DFL;
-};
-
 // Works for the superuser too, whom file permissions do not stop.
 TEST(LoadAndResaveBitmap, WriteBackThatRunsOutOfRoomRaisesCannotCreate) {
   TempDrive drive;
@@ -263,7 +242,7 @@ TEST(LoadAndResaveBitmap, WriteBackThatRunsOutOfRoomRaisesCannotCreate) {
   WriteFileBytes(path, testing::SmallBitmap());
   std::string message = "no error raised";
   {
-    FileSizeLimit limit(16);
+    const testing::FileSizeLimit limit(16);
     try {
       LoadAndResaveBitmap(path);
     } catch (const EFOpenError& error) {
