@@ -20,7 +20,7 @@ void ConsoleView::ShowPicture(const std::string& path) {
 
 void ConsoleView::ShowMessage(std::string_view text) {
   messages_.emplace_back(text);
-  ShowError(text);
+  if (echo_messages_) ShowError(text);
 }
 
 void ConsoleView::ShowError(std::string_view text) {

@@ -29,6 +29,8 @@ class ConsoleView : public conversion::ResultView {
   }
   // Shows a line on the error stream without keeping it as a message.
   void ShowError(std::string_view text);
+  // Whether messages are also written to the error stream; they are kept either way.
+  void EchoMessages(bool echo) { echo_messages_ = echo; }
   // Runs before each line is written, e.g. to take a progress display off the line.
   void BeforeOutput(std::function<void()> hook) { before_output_ = std::move(hook); }
 
@@ -42,6 +44,7 @@ class ConsoleView : public conversion::ResultView {
   std::vector<std::string> messages_;
   std::function<void()> before_output_;
   std::function<bool()> keep_waiting_;
+  bool echo_messages_ = true;
 };
 
 }  // namespace quorvane::cli

@@ -6,10 +6,13 @@
 #include <iostream>
 #include <optional>
 
+#include "cli/batch_signals.h"
 #include "cli/console_view.h"
-#include "cli/json_text.h"
+#include "cli/convert_options.h"
+#include "cli/json_report.h"
 #include "cli/progress_bar.h"
 #include "cli/source_list.h"
+#include "cli/zoka_check.h"
 #include "conversion/conversion_state.h"
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
@@ -19,142 +22,149 @@
 namespace quorvane::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: quorvane-convert [--json] [--skip-existing] FILE|FOLDER...\n"
-    "\n"
-    "Converts old-layout measurement files into the new layout, as the Quorvane window does,\n"
-    "and saves each converted file next to its source as FILE.vxq. A folder stands for every\n"
-    "regular file below it, in sorted order, that is not itself a .vxq file.\n"
-    "\n"
-    "The picture is exported to the ZOKA folder ($QUORVANE_DRIVE_C/ZOKA, or $HOME/ZOKA) and\n"
-    "the spectrum passes through ZOKA/TEMP; both folders must exist.\n"
-    "Messages and errors go to standard error, each line prefixed with the file's name.\n"
-    "\n"
-    "Options:\n"
-    "  --json   print one JSON object per file on standard output:\n"
-    "           {\"source\", \"target\", \"saved\", \"fields\", \"messages\", \"error\"}\n"
-    "  --skip-existing\n"
-    "           leave out sources whose .vxq is newer than the source\n"
-    "  --help   show this text\n"
-    "\n"
-    "On a terminal a progress bar is shown on standard error (not with --json). The run ends\n"
-    "with a summary line on standard error: converted, failed, skipped.\n"
-    "\n"
-    "Exit status: 0 when every file was converted and saved, 1 when any was not,\n"
-    "2 for wrong usage.\n";
+constexpr const char* kProgram = "quorvane-convert";
 
-struct BatchCounts {
-  std::size_t converted = 0;
-  std::size_t failed = 0;
-  std::size_t skipped = 0;
+// One run over the sources of the command line, with its counts and its output.
+class Batch {
+ public:
+  Batch(const ConvertOptions& options, std::ostream& out, std::ostream& errors)
+      : options_(options), out_(out), errors_(errors), view_(errors) {}
+
+  int Run();
+
+ private:
+  void ReportFailure(const std::string& path, const std::string& reason);
+  void Convert(const std::string& file);
+  std::optional<std::string> RefusalReason(const std::string& file) const;
+  void ShowSummary(std::size_t not_started);
+
+  const ConvertOptions& options_;
+  std::ostream& out_;
+  std::ostream& errors_;
+  ConsoleView view_;
+  std::optional<ProgressBar> progress_;
+  std::size_t converted_ = 0;
+  std::size_t failed_ = 0;
+  std::size_t skipped_ = 0;
 };
 
-struct FileOutcome {
-  bool saved = false;
-  std::optional<std::string> error;
-};
+int Batch::Run() {
+  SourceListEvents events;
+  events.unreadable = [this](const std::string& path, const std::string& reason) {
+    ReportFailure(path, reason);
+  };
+  events.nothing_to_convert = [this](const std::string& folder) {
+    errors_ << kProgram << ": nothing to convert in " << platform::NativePathToUtf8(folder) << '\n';
+  };
+  const std::vector<std::string> sources = ExpandSources(options_.paths, events);
 
-FileOutcome ConvertOne(ConsoleView& view, const std::string& given) {
-  FileOutcome outcome;
-  std::error_code ignored;
-  const std::string absolute = std::filesystem::absolute(given, ignored).string();
-  try {
-    conversion::ConvertChosenFile(view, absolute.empty() ? given : absolute);
-    const auto& completed = conversion::State().CompletedSourcePath;
-    if (completed && *completed == conversion::State().SourcePath.Str()) {
-      outcome.saved = conversion::SaveConvertedFile(view);
-    }
-  } catch (const Exception& error) {
-    outcome.error = error.Message();
-  } catch (const std::exception& error) {
-    outcome.error = error.what();
+  if (!options_.json && &errors_ == &std::cerr && ::isatty(STDERR_FILENO) == 1) {
+    progress_.emplace(errors_, sources.size(), TerminalWidth(STDERR_FILENO));
+    view_.BeforeOutput([this] { progress_->Clear(); });
   }
-  if (outcome.error) view.ShowError(*outcome.error);
-  return outcome;
+  std::size_t next = 0;
+  // A stop request lets the file at hand finish, so that it is saved whole or not at all.
+  for (; next < sources.size() && StopSignal() == 0; ++next) {
+    const std::string& file = sources[next];
+    if (progress_) {
+      if (TakeTerminalResized()) progress_->Resize(TerminalWidth(STDERR_FILENO));
+      progress_->Show(next, platform::NativePathToUtf8(file));
+    }
+    if (options_.skip_existing && HasNewerConvertedFile(file)) {
+      ++skipped_;
+      continue;
+    }
+    if (const auto reason = RefusalReason(file)) {
+      ReportFailure(file, *reason);
+      continue;
+    }
+    Convert(file);
+  }
+  if (progress_) progress_->Clear();
+  ShowSummary(sources.size() - next);
+  if (StopSignal() != 0) return ExitStatusForSignal(StopSignal());
+  return failed_ == 0 ? kExitAllConverted : kExitSomeFailed;
 }
 
-void WriteJson(std::ostream& out, const std::string& given, const ConsoleView& view,
-               const FileOutcome& outcome) {
-  const std::string source = platform::NativePathToUtf8(given);
-  out << "{\"source\":" << JsonString(source) << ",\"target\":"
-      << (outcome.saved
-              ? JsonString(platform::NativePathToUtf8(conversion::ConvertedFilePath(given)))
-              : std::string("null"))
-      << ",\"saved\":" << (outcome.saved ? "true" : "false") << ",\"fields\":{";
-  bool first = true;
-  for (const auto& [field, text] : view.Fields()) {
-    out << (first ? "" : ",") << JsonString(field) << ':' << JsonString(text);
-    first = false;
+void Batch::ReportFailure(const std::string& path, const std::string& reason) {
+  ++failed_;
+  if (progress_) progress_->Clear();
+  const std::string shown = platform::NativePathToUtf8(path);
+  errors_ << shown << ": " << reason << '\n';
+  if (options_.json) WriteJsonReport(out_, FileReport{shown, std::nullopt, {}, {}, reason});
+}
+
+// Files that must not be converted although they were named.
+std::optional<std::string> Batch::RefusalReason(const std::string& file) const {
+  if (IsSaveTemporaryName(file)) return "a temporary file of a save; not converted";
+  if (IsConvertedRecordName(file)) return "already a converted record; not converted again";
+  return std::nullopt;
+}
+
+void Batch::Convert(const std::string& file) {
+  const std::string shown = platform::NativePathToUtf8(file);
+  view_.StartFile(shown);
+  std::error_code ignored;
+  const std::string absolute = std::filesystem::absolute(file, ignored).string();
+  bool saved = false;
+  std::optional<std::string> error;
+  try {
+    conversion::ConvertChosenFile(view_, absolute.empty() ? file : absolute);
+    const auto& completed = conversion::State().CompletedSourcePath;
+    if (completed && *completed == conversion::State().SourcePath.Str()) {
+      // The save's confirmation is its only message.
+      view_.EchoMessages(!options_.quiet);
+      saved = conversion::SaveConvertedFile(view_);
+      view_.EchoMessages(true);
+    }
+  } catch (const Exception& raised) {
+    error = raised.Message();
+  } catch (const std::exception& raised) {
+    error = raised.what();
   }
-  out << "},\"messages\":[";
-  first = true;
-  for (const auto& message : view.Messages()) {
-    out << (first ? "" : ",") << JsonString(message);
-    first = false;
+  view_.EchoMessages(true);
+  if (error) view_.ShowError(*error);
+  ++(saved ? converted_ : failed_);
+  if (options_.json) {
+    std::optional<std::string> target;
+    if (saved) target = platform::NativePathToUtf8(conversion::ConvertedFilePath(file));
+    WriteJsonReport(out_, FileReport{shown, target, view_.Fields(), view_.Messages(), error});
   }
-  out << "],\"error\":" << (outcome.error ? JsonString(*outcome.error) : std::string("null"))
-      << "}\n";
-  out.flush();
+}
+
+void Batch::ShowSummary(std::size_t not_started) {
+  if (StopSignal() != 0) {
+    errors_ << kProgram << ": interrupted; " << not_started
+            << (not_started == 1 ? " file" : " files") << " not converted\n";
+  }
+  errors_ << "converted " << converted_ << ", failed " << failed_ << ", skipped " << skipped_
+          << '\n';
+  errors_.flush();
 }
 
 }  // namespace
 
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
-  bool json = false;
-  bool skip_existing = false;
-  bool options_ended = false;
-  std::vector<std::string> paths;
-  for (const std::string& argument : arguments) {
-    if (!options_ended && argument == "--") {
-      options_ended = true;
-    } else if (!options_ended && argument == "--help") {
-      out << kUsage;
+  const ConvertOptions options = ParseConvertOptions(arguments);
+  switch (options.action) {
+    case ConvertOptions::Action::kShowHelp:
+      out << ConvertHelpText() << std::flush;
       return kExitAllConverted;
-    } else if (!options_ended && argument == "--json") {
-      json = true;
-    } else if (!options_ended && argument == "--skip-existing") {
-      skip_existing = true;
-    } else if (!options_ended && argument.size() > 1 && argument[0] == '-') {
-      errors << "quorvane-convert: unknown option " << argument << "\n\n" << kUsage;
+    case ConvertOptions::Action::kShowVersion:
+      out << kProgram << ' ' << QUORVANE_VERSION << std::endl;
+      return kExitAllConverted;
+    case ConvertOptions::Action::kWrongUsage:
+      errors << kProgram << ": " << options.usage_error << "\nTry '" << kProgram << " --help'.\n";
       return kExitUsage;
-    } else {
-      paths.push_back(argument);
-    }
+    case ConvertOptions::Action::kConvert:
+      break;
   }
-  if (paths.empty()) {
-    errors << "quorvane-convert: no file given\n\n" << kUsage;
-    return kExitUsage;
+  // Without these folders every file would fail alike; say so once, before any file.
+  if (const auto missing = MissingZokaFolderLine()) {
+    errors << kProgram << ": " << *missing << '\n';
+    return kExitSomeFailed;
   }
-
-  BatchCounts counts;
-  const std::vector<std::string> sources =
-      ExpandSources(paths, [&](const std::string& path, const std::string& reason) {
-        errors << platform::NativePathToUtf8(path) << ": " << reason << '\n';
-        ++counts.failed;
-      });
-
-  std::optional<ProgressBar> progress;
-  if (!json && &errors == &std::cerr && ::isatty(STDERR_FILENO) == 1) {
-    progress.emplace(errors, sources.size());
-  }
-  ConsoleView view(errors);
-  if (progress) view.BeforeOutput([&progress] { progress->Clear(); });
-  for (std::size_t i = 0; i < sources.size(); ++i) {
-    const std::string& file = sources[i];
-    if (progress) progress->Show(i, platform::NativePathToUtf8(file));
-    if (skip_existing && HasNewerConvertedFile(file)) {
-      ++counts.skipped;
-      continue;
-    }
-    view.StartFile(platform::NativePathToUtf8(file));
-    const FileOutcome outcome = ConvertOne(view, file);
-    ++(outcome.saved ? counts.converted : counts.failed);
-    if (json) WriteJson(out, file, view, outcome);
-  }
-  if (progress) progress->Clear();
-  errors << "converted " << std::to_string(counts.converted) << ", failed "
-         << std::to_string(counts.failed) << ", skipped " << std::to_string(counts.skipped) << '\n';
-  return counts.failed == 0 ? kExitAllConverted : kExitSomeFailed;
+  return Batch(options, out, errors).Run();
 }
 
 }  // namespace quorvane::cli

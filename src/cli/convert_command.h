@@ -10,8 +10,9 @@ inline constexpr int kExitAllConverted = 0;
 inline constexpr int kExitSomeFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// quorvane-convert [--json] FILE...: converts each file in order, with the conversion state
-// carried from file to file as in the window, and saves FILE.vxq for each completed one.
+// quorvane-convert [OPTION]... FILE|FOLDER...: converts each source in order, with the
+// conversion state carried from file to file as in the window, and saves FILE.vxq for each
+// completed one. Stops early, with the exit status 128 + signal, once StopSignal() is set.
 int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
 
 }  // namespace quorvane::cli

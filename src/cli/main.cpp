@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "cli/batch_signals.h"
 #include "cli/convert_command.h"
 #include "environment/environ.h"
 
 int main(int argc, char** argv) {
+  quorvane::cli::InstallBatchSignalHandlers();
   // The names stamped into converted records are those of the environment at start-up.
   quorvane::environment::EnvironStartup();
   const std::vector<std::string> arguments(argv + 1, argv + argc);

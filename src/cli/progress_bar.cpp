@@ -1,13 +1,55 @@
 #include "cli/progress_bar.h"
 
+#include <sys/ioctl.h>
+
+#include <algorithm>
+
 namespace quorvane::cli {
 namespace {
 
-constexpr std::size_t kBarWidth = 24;
-constexpr std::size_t kNameWidth = 40;
+constexpr std::size_t kMostBarCells = 24;
+constexpr std::size_t kFewestBarCells = 5;
+constexpr std::size_t kFewestNameColumns = 8;
 
 std::string TwoDigits(long long value) {
   return std::string(value < 10 ? "0" : "") + std::to_string(value);
+}
+
+bool IsContinuationByte(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Columns a character starting with `lead` may take. Characters beyond ASCII are counted as
+// two, since East Asian ones are that wide: a name may come out shorter than it could, but
+// the line never wraps.
+std::size_t Columns(char lead) {
+  return static_cast<unsigned char>(lead) < 0x80 ? 1 : 2;
+}
+
+std::size_t Columns(const std::string& text) {
+  std::size_t columns = 0;
+  for (const char c : text) {
+    if (!IsContinuationByte(c)) columns += Columns(c);
+  }
+  return columns;
+}
+
+// The end of `name` that fits in `room` columns, with "..." in front when it was cut.
+std::string NameThatFits(std::string name, std::size_t room) {
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  if (Columns(name) <= room) return name;
+  std::size_t start = name.size();
+  std::size_t used = 3;
+  while (start > 0) {
+    std::size_t lead = start - 1;
+    while (lead > 0 && IsContinuationByte(name[lead])) --lead;
+    if (used + Columns(name[lead]) > room) break;
+    used += Columns(name[lead]);
+    start = lead;
+  }
+  return "..." + name.substr(start);
 }
 
 }  // namespace
@@ -21,29 +63,70 @@ std::string DurationText(std::chrono::seconds duration) {
   return std::to_string(minutes) + ":" + TwoDigits(seconds);
 }
 
-ProgressBar::ProgressBar(std::ostream& terminal, std::size_t total)
-    : terminal_(terminal), total_(total), start_(std::chrono::steady_clock::now()) {}
+std::string ProgressLine(const Progress& progress, std::size_t width) {
+  // Writing into the last column makes some terminals wrap at once.
+  const std::size_t room = width > 0 ? width - 1 : 0;
+  const std::string counts = std::to_string(progress.done) + "/" + std::to_string(progress.total);
+  if (counts.size() >= room) return counts.substr(0, room);
+  std::size_t left = room - counts.size();
+
+  std::string times = "  elapsed " + DurationText(progress.elapsed);
+  if (progress.done > 0 && progress.done < progress.total) {
+    const auto remaining = progress.elapsed *
+                           static_cast<long long>(progress.total - progress.done) /
+                           static_cast<long long>(progress.done);
+    const std::string with_remaining = times + "  remaining " + DurationText(remaining);
+    if (with_remaining.size() <= left) times = with_remaining;
+  }
+  if (times.size() > left) times.clear();
+  left -= times.size();
+
+  std::string bar;
+  if (left >= kFewestBarCells + 3) {
+    // With a name to show, the bar takes at most half of what is left.
+    const std::size_t cells =
+        std::min(kMostBarCells,
+                 progress.current.empty() ? left - 3 : std::max(kFewestBarCells, (left - 3) / 2));
+    const std::size_t filled =
+        progress.total == 0 ? cells
+                            : std::min(progress.done, progress.total) * cells / progress.total;
+    bar = "[" + std::string(filled, '#') + std::string(cells - filled, '.') + "] ";
+    left -= cells + 3;
+  }
+
+  std::string name;
+  if (left >= kFewestNameColumns + 2 && !progress.current.empty()) {
+    name = "  " + NameThatFits(progress.current, left - 2);
+  }
+  return bar + counts + times + name;
+}
+
+std::size_t TerminalWidth(int fd) {
+  struct winsize size {};
+  if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
+  return size.ws_col;
+}
+
+ProgressBar::ProgressBar(std::ostream& terminal, std::size_t total, std::size_t width)
+    : terminal_(terminal), width_(width), start_(std::chrono::steady_clock::now()) {
+  progress_.total = total;
+}
 
 void ProgressBar::Show(std::size_t done, const std::string& current) {
-  using std::chrono::duration_cast;
-  using std::chrono::seconds;
-  const auto elapsed = duration_cast<seconds>(std::chrono::steady_clock::now() - start_);
-  const std::size_t filled = total_ == 0 ? kBarWidth : done * kBarWidth / total_;
-  std::string line = "\r\033[K[" + std::string(filled, '#') + std::string(kBarWidth - filled, '.') +
-                     "] " + std::to_string(done) + "/" + std::to_string(total_) + "  elapsed " +
-                     DurationText(elapsed);
-  if (done > 0 && done < total_) {
-    const auto remaining =
-        elapsed * static_cast<long long>(total_ - done) / static_cast<long long>(done);
-    line += "  remaining " + DurationText(remaining);
-  }
-  std::string name = current;
-  for (char& c : name) {
-    if (static_cast<unsigned char>(c) < 0x20) c = '?';
-  }
-  if (name.size() > kNameWidth) name = "..." + name.substr(name.size() - (kNameWidth - 3));
-  line += "  " + name;
-  terminal_ << line << std::flush;
+  progress_.done = done;
+  progress_.current = current;
+  Draw();
+}
+
+void ProgressBar::Resize(std::size_t width) {
+  width_ = width;
+  if (shown_) Draw();
+}
+
+void ProgressBar::Draw() {
+  progress_.elapsed =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_);
+  terminal_ << "\r\033[K" << ProgressLine(progress_, width_) << std::flush;
   shown_ = true;
 }
 

@@ -1,22 +1,44 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <ostream>
 #include <string>
 
 namespace quorvane::cli {
 
-// A one-line progress display on a terminal: files done of total, the current file, elapsed
-// and remaining time. Redrawn in place; Clear() removes it before other output.
+// What the progress display shows.
+struct Progress {
+  std::size_t done = 0;
+  std::size_t total = 0;
+  std::chrono::seconds elapsed{0};
+  std::string current;  // UTF-8
+};
+
+// The progress line for a terminal `width` columns wide: "[###...] done/total  elapsed
+// m:ss  remaining m:ss  name". It stays short of the last column, so it never wraps; on a
+// narrow terminal the name, then the bar, then the times give way.
+std::string ProgressLine(const Progress& progress, std::size_t width);
+
+// The terminal's width in columns on `fd`, or 80 when it cannot tell.
+std::size_t TerminalWidth(int fd);
+
+// A one-line progress display on a terminal, redrawn in place; Clear() removes it before
+// other output.
 class ProgressBar {
  public:
-  ProgressBar(std::ostream& terminal, std::size_t total);
+  ProgressBar(std::ostream& terminal, std::size_t total, std::size_t width);
   void Show(std::size_t done, const std::string& current);
+  // Draws the last state again for a terminal of the new width.
+  void Resize(std::size_t width);
   void Clear();
 
  private:
+  void Draw();
+
   std::ostream& terminal_;
-  std::size_t total_;
+  Progress progress_;
+  std::size_t width_;
   std::chrono::steady_clock::time_point start_;
   bool shown_ = false;
 };

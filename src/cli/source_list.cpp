@@ -3,63 +3,102 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
 #include "conversion/save_converted_file.h"
+#include "platform/os_error.h"
 
 namespace quorvane::cli {
 namespace fs = std::filesystem;
 
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+std::string LowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
 }
 
-void AddFolder(const std::string& folder, std::vector<std::string>& sources,
-               const std::function<void(const std::string&, const std::string&)>& report) {
-  std::vector<std::string> found;
+std::string FileName(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Reason(const std::error_code& error, const std::string& path) {
+  return platform::OsErrorText(platform::OsErrorFromErrno(error.value(), path));
+}
+
+// Lists one folder: regular files (also through links) go to `files`, real subfolders to
+// `folders`. Returns false when the folder could not be read to its end; what was listed
+// before a failure is kept.
+bool ListFolder(const std::string& folder, std::vector<std::string>& files,
+                std::vector<std::string>& folders, const SourceListEvents& events) {
   std::error_code error;
-  // Links to folders are not followed, so a link that points back up cannot loop.
-  fs::recursive_directory_iterator it(folder, fs::directory_options::none, error);
+  fs::directory_iterator it(folder, error);
   if (error) {
-    report(folder, error.message());
-    return;
+    events.unreadable(folder, Reason(error, folder));
+    return false;
   }
-  for (; it != fs::recursive_directory_iterator(); it.increment(error)) {
-    if (error) {
-      report(it->path().string(), error.message());
-      error.clear();
-      it.pop(error);
-      if (error) break;
-      continue;
-    }
+  for (; it != fs::directory_iterator(); it.increment(error)) {
     const std::string path = it->path().string();
-    std::error_code status_error;
-    const bool regular = it->is_regular_file(status_error);
-    if (status_error) {
-      // A dangling link or one that points at itself.
-      report(path, status_error.message());
+    std::error_code type_error;
+    const fs::file_type own_type = it->symlink_status(type_error).type();
+    if (!type_error && own_type == fs::file_type::directory) {
+      folders.push_back(path);
       continue;
     }
-    if (regular && !EndsWith(path, ".vxq")) found.push_back(path);
+    const bool regular = !type_error && it->is_regular_file(type_error);
+    if (type_error) {
+      // A link whose target is gone or that points at itself, or a file that vanished
+      // between the listing and this look at it.
+      events.unreadable(path, Reason(type_error, path));
+    } else if (regular && !IsConvertedRecordName(path) && !IsSaveTemporaryName(path)) {
+      files.push_back(path);
+    }
   }
-  if (error) report(folder, error.message());
-  std::sort(found.begin(), found.end());
-  sources.insert(sources.end(), found.begin(), found.end());
+  if (error) {
+    events.unreadable(folder, Reason(error, folder));
+    return false;
+  }
+  return true;
+}
+
+// Every source below `folder`. Each folder is opened on its own, so one that cannot be read
+// costs only its own contents.
+std::vector<std::string> WalkFolder(const std::string& folder, const SourceListEvents& events) {
+  std::vector<std::string> files;
+  std::vector<std::string> pending{folder};
+  bool all_read = true;
+  while (!pending.empty()) {
+    const std::string next = std::move(pending.back());
+    pending.pop_back();
+    all_read = ListFolder(next, files, pending, events) && all_read;
+  }
+  if (files.empty() && all_read && events.nothing_to_convert) events.nothing_to_convert(folder);
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 }  // namespace
 
-std::vector<std::string> ExpandSources(
-    const std::vector<std::string>& paths,
-    const std::function<void(const std::string&, const std::string&)>& report) {
+bool IsConvertedRecordName(const std::string& path) {
+  const std::string name = LowerCase(FileName(path));
+  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".vxq") == 0;
+}
+
+bool IsSaveTemporaryName(const std::string& path) {
+  return LowerCase(FileName(path)).find(".vxq.saving-") != std::string::npos;
+}
+
+std::vector<std::string> ExpandSources(const std::vector<std::string>& paths,
+                                       const SourceListEvents& events) {
   std::vector<std::string> sources;
   for (const std::string& path : paths) {
     std::error_code error;
     if (fs::is_directory(path, error)) {
-      AddFolder(path, sources, report);
+      const std::vector<std::string> found = WalkFolder(path, events);
+      sources.insert(sources.end(), found.begin(), found.end());
     } else {
       // Files, and paths that do not exist, go to the conversion, which reports them.
       sources.push_back(path);

@@ -6,13 +6,28 @@
 
 namespace quorvane::cli {
 
+// What the expansion of the command line's paths tells as it goes.
+struct SourceListEvents {
+  // A folder or file below a given folder that could not be read: its path and the
+  // operating system's reason. The walk goes on with everything else.
+  std::function<void(const std::string& path, const std::string& reason)> unreadable;
+  // A folder, read without trouble, that holds nothing to convert.
+  std::function<void(const std::string& folder)> nothing_to_convert;
+};
+
 // Expands the command line's paths into the sources to convert: a file stands for itself; a
-// folder for every regular file below it, recursively and in byte order of the paths, that is
-// not itself a converted ".vxq" file. What cannot be read is passed to `report` (path, reason)
-// and left out.
-std::vector<std::string> ExpandSources(
-    const std::vector<std::string>& paths,
-    const std::function<void(const std::string&, const std::string&)>& report);
+// folder for every regular file below it, recursively and in byte order of the paths, that
+// is neither a converted record nor a save's temporary file (IsWalkExcludedName). Links to
+// folders are not followed, so a link that points back up cannot loop.
+std::vector<std::string> ExpandSources(const std::vector<std::string>& paths,
+                                       const SourceListEvents& events);
+
+// A converted record's name: it ends in ".vxq" (in any case, as files copied from Windows
+// may have it).
+bool IsConvertedRecordName(const std::string& path);
+// A temporary file of a save in progress, or one left behind by an interrupted save of an
+// older version ("FILE.vxq.saving-...").
+bool IsSaveTemporaryName(const std::string& path);
 
 // True when `source` has a converted file next to it that is newer than the source itself.
 bool HasNewerConvertedFile(const std::string& source);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QJsonArray>
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,24 +18,31 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TempDrive;
 
-std::string ErrorText(const TempDrive& drive) {
-  const auto bytes = testing::ReadFileBytes(drive.File("errors.txt"));
-  return {bytes.begin(), bytes.end()};
+std::vector<std::string> FolderContents(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
-TEST(ExpandSources, AFolderStandsForItsFilesInSortedOrderWithoutConvertedOnes) {
+TEST(ExpandSources, AFolderStandsForItsFilesInSortedOrderWithoutConvertedOrSavingOnes) {
   TempDrive drive(TempDrive::Folders::kNone);
   fs::create_directories(drive.File("data/b"));
   for (const char* name :
-       {"data/z.dat", "data/a.dat", "data/b/m.dat", "data/a.dat.vxq", "data/with blank.dat"}) {
+       {"data/z.dat", "data/a.dat", "data/b/m.dat", "data/a.dat.vxq", "data/B.VXQ",
+        "data/with blank.dat", "data/a.dat.vxq.saving-4711", "data/b/m.dat.vxq.saving-Xy3kQ9"}) {
     testing::WriteFileBytes(drive.File(name), {1});
   }
   fs::create_symlink(drive.File("data"), drive.File("data/b/loop"));  // a link back up
   fs::create_symlink(drive.File("data/self"), drive.File("data/self"));
   std::vector<std::string> reported;
-  const auto sources =
-      ExpandSources({drive.File("data"), drive.File("single.dat")},
-                    [&](const std::string& path, const std::string&) { reported.push_back(path); });
+  SourceListEvents events;
+  events.unreadable = [&](const std::string& path, const std::string&) {
+    reported.push_back(path);
+  };
+  const auto sources = ExpandSources({drive.File("data"), drive.File("single.dat")}, events);
   EXPECT_EQ(sources,
             (std::vector<std::string>{drive.File("data/a.dat"), drive.File("data/b/m.dat"),
                                       drive.File("data/with blank.dat"), drive.File("data/z.dat"),
@@ -46,14 +56,29 @@ TEST(ConvertCommand, ConvertsAFolderAndSummarisesTheRun) {
   GoodRecord().WriteTo(drive.File("in/one.dat"));
   GoodRecord().WriteTo(drive.File("in/sub/two\nlines \xFF.dat"));
   GoodRecord().WriteTo(drive.File("in/short.dat"), 0, 10);
-  const RunResult run =
-      RunProgram("--json " + Quoted(drive.File("in")) + " 2>" + Quoted(drive.File("errors.txt")));
+  const FullRun run = RunCapturingErrors(drive, "--json " + Quoted(drive.File("in")));
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.lines.size(), 3u);
+  ASSERT_EQ(run.lines.size(), 3u);
+  for (const std::string& line : run.lines) EXPECT_TRUE(JsonObjectOf(line).contains("saved"));
   EXPECT_TRUE(fs::exists(drive.File("in/one.dat.vxq")));
   EXPECT_TRUE(fs::exists(drive.File("in/sub/two\nlines \xFF.dat.vxq")));
-  EXPECT_NE(ErrorText(drive).find("converted 2, failed 1, skipped 0\n"), std::string::npos)
-      << ErrorText(drive);
+  EXPECT_NE(run.errors.find("converted 2, failed 1, skipped 0\n"), std::string::npos) << run.errors;
+}
+
+TEST(ConvertCommand, AFolderWithNothingToConvertSaysSo) {
+  TempDrive drive;
+  fs::create_directories(drive.File("empty"));
+  fs::create_directories(drive.File("done/sub"));
+  GoodRecord().WriteTo(drive.File("done/sub/a.dat.vxq"));
+  GoodRecord().WriteTo(drive.File("done/a.dat.vxq.saving-12345"));
+  const FullRun run =
+      RunCapturingErrors(drive, Quoted(drive.File("empty")) + " " + Quoted(drive.File("done")));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, "quorvane-convert: nothing to convert in " + drive.File("empty") +
+                            "\nquorvane-convert: nothing to convert in " + drive.File("done") +
+                            "\nconverted 0, failed 0, skipped 0\n");
+  EXPECT_EQ(FolderContents(drive.File("done")),
+            (std::vector<std::string>{"a.dat.vxq.saving-12345", "sub"}));
 }
 
 TEST(ConvertCommand, SkipExistingLeavesOutSourcesWithANewerConvertedFile) {
@@ -65,11 +90,9 @@ TEST(ConvertCommand, SkipExistingLeavesOutSourcesWithANewerConvertedFile) {
   // The source changed after its conversion: it is converted again.
   const auto later = fs::last_write_time(drive.File("in/new.dat.vxq")) + std::chrono::seconds(5);
   fs::last_write_time(drive.File("in/new.dat"), later);
-  const RunResult run = RunProgram("--skip-existing " + Quoted(drive.File("in")) + " 2>" +
-                                   Quoted(drive.File("errors.txt")));
+  const FullRun run = RunCapturingErrors(drive, "--skip-existing " + Quoted(drive.File("in")));
   EXPECT_EQ(run.status, 0);
-  EXPECT_NE(ErrorText(drive).find("converted 1, failed 0, skipped 1\n"), std::string::npos)
-      << ErrorText(drive);
+  EXPECT_NE(run.errors.find("converted 1, failed 0, skipped 1\n"), std::string::npos) << run.errors;
 }
 
 TEST(ConvertCommand, WritesNothingButConvertedFilesAndTheZokaFolders) {
@@ -77,12 +100,7 @@ TEST(ConvertCommand, WritesNothingButConvertedFilesAndTheZokaFolders) {
   fs::create_directories(drive.File("in"));
   GoodRecord().WriteTo(drive.File("in/a.dat"));
   ASSERT_EQ(RunProgram(Quoted(drive.File("in")) + " 2>/dev/null").status, 0);
-  std::vector<std::string> in_folder;
-  for (const auto& entry : fs::directory_iterator(drive.File("in"))) {
-    in_folder.push_back(entry.path().filename().string());
-  }
-  std::sort(in_folder.begin(), in_folder.end());
-  EXPECT_EQ(in_folder, (std::vector<std::string>{"a.dat", "a.dat.vxq"}));
+  EXPECT_EQ(FolderContents(drive.File("in")), (std::vector<std::string>{"a.dat", "a.dat.vxq"}));
   EXPECT_TRUE(fs::exists(drive.Temp() + "/Dnorm.txt"));
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <string>
 #include <vector>
 
 #include "support/program_runner.h"
 #include "support/record_builder.h"
+#include "support/temp_drive.h"
 
 namespace quorvane::cli {
 
@@ -16,6 +21,39 @@ inline RunResult RunProgram(const std::string& arguments, const std::string& env
 
 inline std::string Quoted(const std::string& path) {
   return testing::ShellQuoted(path);
+}
+
+// A run with its standard output (line by line) and its standard error (as one text).
+struct FullRun {
+  int status = -1;
+  std::vector<std::string> lines;
+  std::string errors;
+};
+
+inline FullRun RunCapturingErrors(const testing::TempDrive& drive, const std::string& arguments,
+                                  const std::string& environment = "") {
+  const std::string errors_file = drive.File(".errors");
+  const RunResult run = RunProgram(arguments + " 2>" + Quoted(errors_file), environment);
+  const auto bytes = testing::ReadFileBytes(errors_file);
+  return {run.status, run.lines, std::string(bytes.begin(), bytes.end())};
+}
+
+inline std::string TextOfFile(const std::string& path) {
+  const auto bytes = testing::ReadFileBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+// One line of --json output, parsed; a line that is not a JSON object fails the test.
+inline QJsonObject JsonObjectOf(const std::string& line) {
+  QJsonParseError error{};
+  const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+  EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
+  EXPECT_TRUE(document.isObject()) << line;
+  return document.object();
+}
+
+inline std::string Utf8(const QJsonValue& value) {
+  return value.toString().toStdString();
 }
 
 inline testing::MeasurementRecordBuilder GoodRecord() {

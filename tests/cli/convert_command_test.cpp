@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
+#include <QJsonArray>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 namespace quorvane::cli {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::MeasurementRecordBuilder;
 using testing::TempDrive;
 
@@ -21,20 +20,19 @@ TEST(ConvertCommand, ConvertsAndSavesEachFileAndReportsItAsJson) {
   TempDrive drive;
   const std::string good = drive.File("good.dat");
   GoodRecord().WriteTo(good);
-  const RunResult run =
-      RunProgram("--json " + Quoted(good) + " 2>" + Quoted(drive.File("errors.txt")),
-                 "USERNAME=anna COMPUTERNAME=LAB-PC-7 OS=Windows_NT LC_ALL=C");
+  const RunResult run = RunProgram("--json " + Quoted(good) + " 2>/dev/null",
+                                   "USERNAME=anna COMPUTERNAME=LAB-PC-7 OS=Windows_NT LC_ALL=C");
   EXPECT_EQ(run.status, 0);
   ASSERT_EQ(run.lines.size(), 1u);
-  const std::string& json = run.lines[0];
-  EXPECT_NE(json.find("\"source\":\"" + good + "\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\"target\":\"" + good + ".vxq\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\"saved\":true"), std::string::npos) << json;
-  EXPECT_NE(json.find("\"Edit12\":\"1\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\"StaticText8\":\" NAI\""), std::string::npos) << json;
-  EXPECT_NE(json.find("\"messages\":[\"Saved in the same directory\"]"), std::string::npos) << json;
-  EXPECT_NE(json.find("\"error\":null"), std::string::npos) << json;
-  EXPECT_EQ(std::filesystem::file_size(good + ".vxq"), 3'564'928u);
+  const QJsonObject json = JsonObjectOf(run.lines[0]);
+  EXPECT_EQ(Utf8(json["source"]), good);
+  EXPECT_EQ(Utf8(json["target"]), good + ".vxq");
+  EXPECT_EQ(json["saved"], true);
+  EXPECT_EQ(Utf8(json["fields"]["Edit12"]), "1");
+  EXPECT_EQ(Utf8(json["fields"]["StaticText8"]), " NAI");
+  EXPECT_EQ(json["messages"], QJsonArray{"Saved in the same directory"});
+  EXPECT_TRUE(json["error"].isNull());
+  EXPECT_EQ(fs::file_size(good + ".vxq"), 3'564'928u);
 }
 
 TEST(ConvertCommand, ABadFileAmongGoodOnesFailsTheRunButNotTheOthers) {
@@ -50,59 +48,77 @@ TEST(ConvertCommand, ABadFileAmongGoodOnesFailsTheRunButNotTheOthers) {
       Quoted(drive.File("zero.dat")) + " " + Quoted(drive.File("b.dat")) + " 2>/dev/null");
   EXPECT_EQ(run.status, 1);
   ASSERT_EQ(run.lines.size(), 4u);
-  EXPECT_NE(run.lines[1].find("\"target\":null,\"saved\":false,\"fields\":{},"
-                              "\"messages\":[\"Too old file\"],\"error\":null"),
-            std::string::npos)
-      << run.lines[1];
-  EXPECT_NE(run.lines[2].find("\"error\":\"Floating point division by zero\""), std::string::npos)
-      << run.lines[2];
-  EXPECT_NE(run.lines[2].find("\"saved\":false"), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(drive.File("a.dat.vxq")));
-  EXPECT_TRUE(std::filesystem::exists(drive.File("b.dat.vxq")));
-  EXPECT_FALSE(std::filesystem::exists(drive.File("short.dat.vxq")));
-  EXPECT_FALSE(std::filesystem::exists(drive.File("zero.dat.vxq")));
+  const QJsonObject short_file = JsonObjectOf(run.lines[1]);
+  EXPECT_TRUE(short_file["target"].isNull());
+  EXPECT_EQ(short_file["saved"], false);
+  EXPECT_TRUE(short_file["fields"].toObject().isEmpty());
+  EXPECT_EQ(short_file["messages"], QJsonArray{"Too old file"});
+  EXPECT_TRUE(short_file["error"].isNull());
+  const QJsonObject zero_file = JsonObjectOf(run.lines[2]);
+  EXPECT_EQ(Utf8(zero_file["error"]), "Floating point division by zero");
+  EXPECT_EQ(zero_file["saved"], false);
+  EXPECT_TRUE(fs::exists(drive.File("a.dat.vxq")));
+  EXPECT_TRUE(fs::exists(drive.File("b.dat.vxq")));
+  EXPECT_FALSE(fs::exists(drive.File("short.dat.vxq")));
+  EXPECT_FALSE(fs::exists(drive.File("zero.dat.vxq")));
 }
 
 TEST(ConvertCommand, MessagesGoToStandardErrorPrefixedWithTheFileName) {
   TempDrive drive;
   const std::string missing = drive.File("missing.dat");
-  const std::string errors = drive.File("errors.txt");
-  const RunResult run = RunProgram(Quoted(missing) + " 2>" + Quoted(errors));
+  const FullRun run = RunCapturingErrors(drive, Quoted(missing));
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.lines.empty());
-  const auto bytes = testing::ReadFileBytes(errors);
-  const std::string text(bytes.begin(), bytes.end());
-  EXPECT_NE(text.find(missing + ": File not open\n"), std::string::npos) << text;
+  EXPECT_NE(run.errors.find(missing + ": File not open\n"), std::string::npos) << run.errors;
 }
 
-TEST(ConvertCommand, WrongUsageExitsWith2) {
-  EXPECT_EQ(RunProgram("2>/dev/null").status, 2);
-  EXPECT_EQ(RunProgram("--bogus x 2>/dev/null").status, 2);
-  const RunResult help = RunProgram("--help");
-  EXPECT_EQ(help.status, 0);
-  ASSERT_FALSE(help.lines.empty());
-  EXPECT_NE(help.lines[0].find("Usage: quorvane-convert"), std::string::npos);
-}
-
-}  // namespace
-}  // namespace quorvane::cli
-
-namespace quorvane::cli {
-namespace {
-
-TEST(ConvertCommand, WithoutTheZokaFolderTheExportIsReportedAndThePictureLoadRaises) {
-  testing::TempDrive drive(testing::TempDrive::Folders::kNone);
+TEST(ConvertCommand, QuietLeavesOutTheConfirmationsButNotTheErrorsOrTheSummary) {
+  TempDrive drive;
   GoodRecord().WriteTo(drive.File("a.dat"));
-  const RunResult run = RunProgram("--json " + Quoted(drive.File("a.dat")) + " 2>/dev/null");
+  GoodRecord().WriteTo(drive.File("short.dat"), 0, 1000);
+  const std::string files = Quoted(drive.File("a.dat")) + " " + Quoted(drive.File("short.dat"));
+  const std::string saved_line = drive.File("a.dat") + ": Saved in the same directory\n";
+  const std::string error_line = drive.File("short.dat") + ": Too old file\n";
+  const std::string summary = "converted 1, failed 1, skipped 0\n";
+
+  const FullRun loud = RunCapturingErrors(drive, files);
+  EXPECT_EQ(loud.errors, saved_line + error_line + summary);
+
+  const FullRun quiet = RunCapturingErrors(drive, "--quiet " + files);
+  EXPECT_EQ(quiet.status, 1);
+  EXPECT_EQ(quiet.errors, error_line + summary);
+  // The JSON report still tells of the save.
+  const RunResult json = RunProgram("--quiet --json " + files + " 2>/dev/null");
+  ASSERT_EQ(json.lines.size(), 2u);
+  EXPECT_EQ(JsonObjectOf(json.lines[0])["messages"], QJsonArray{"Saved in the same directory"});
+}
+
+TEST(ConvertCommand, ANamedConvertedRecordOrSaveTemporaryIsRefusedAndCountedAsFailed) {
+  TempDrive drive;
+  GoodRecord().WriteTo(drive.File("a.dat"));
+  // Each is a readable measurement record, so only its name keeps it from being converted.
+  const std::vector<std::string> refused{"a.dat.vxq", "b.VXQ", "c.dat.vxq.saving-4711"};
+  for (const std::string& name : refused) GoodRecord().WriteTo(drive.File(name), 510'384);
+  std::string arguments = "--json " + Quoted(drive.File("a.dat"));
+  for (const std::string& name : refused) arguments += " " + Quoted(drive.File(name));
+
+  const FullRun run = RunCapturingErrors(drive, arguments);
   EXPECT_EQ(run.status, 1);
-  ASSERT_EQ(run.lines.size(), 1u);
-  EXPECT_NE(run.lines[0].find("\"messages\":[\"On opening C:\\\\ZOKA\\\\xxxx.BMP Path not found\","
-                              "\"On reading C:\\\\ZOKA\\\\xxxx.BMP File not open\","
-                              "\"On closing C:\\\\ZOKA\\\\xxxx.BMP File not open\"],"
-                              "\"error\":\"Cannot open file \\\"C:\\\\ZOKA\\\\xxxx.BMP\\\". The "
-                              "system cannot find the path specified\"}"),
+  ASSERT_EQ(run.lines.size(), 4u);
+  for (std::size_t i = 0; i < refused.size(); ++i) {
+    SCOPED_TRACE(refused[i]);
+    const QJsonObject json = JsonObjectOf(run.lines[i + 1]);
+    EXPECT_EQ(Utf8(json["source"]), drive.File(refused[i]));
+    EXPECT_EQ(json["saved"], false);
+    EXPECT_TRUE(json["target"].isNull());
+    EXPECT_FALSE(json["error"].toString().isEmpty());
+    EXPECT_FALSE(fs::exists(drive.File(refused[i] + ".vxq")));
+  }
+  EXPECT_NE(run.errors.find(drive.File("a.dat.vxq") +
+                            ": already a converted record; not converted again\n"),
             std::string::npos)
-      << run.lines[0];
+      << run.errors;
+  EXPECT_NE(run.errors.find("converted 1, failed 3, skipped 0\n"), std::string::npos) << run.errors;
 }
 
 }  // namespace

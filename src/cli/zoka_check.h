@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quorvane::cli {
+
+// When the ZOKA folder or its TEMP folder is missing, the line that says which one (by its
+// real path) and the command that makes both; otherwise nothing. Without them every file
+// would fail in the same way, and the conversion's own messages name C:\ZOKA.
+std::optional<std::string> MissingZokaFolderLine();
+
+}  // namespace quorvane::cli

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QJsonObject>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "child_program.h"
+#include "cli/source_list.h"
+#include "cli_runner.h"
+#include "support/temp_drive.h"
+
+namespace quorvane::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDrive;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+void WriteAll(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// Folders that nobody but root may list: no permission at all, or passage without listing.
+void LockFolder(const std::string& path, mode_t mode = 0) {
+  fs::create_directories(path);
+  testing::WriteFileBytes(path + "/hidden.dat", {1});
+  ::chmod(path.c_str(), mode);
+}
+
+TEST(ExpandSources, UnreadableFoldersAreReportedEachAndTheWalkLosesNothingElse) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  OpenToEveryone(drive.Root());
+  const std::string top = drive.File("many");
+  std::set<std::string> expected;
+  for (int folder = 0; folder < 20; ++folder) {
+    const std::string sub = top + "/s" + std::to_string(10 + folder);
+    fs::create_directories(sub);
+    for (int file = 0; file < 50; ++file) {
+      const std::string path = sub + "/f" + std::to_string(100 + file) + ".dat";
+      testing::WriteFileBytes(path, {1});
+      expected.insert(path);
+    }
+  }
+  const std::set<std::string> locked{top + "/a-first", top + "/s15/locked", top + "/s19/x/y",
+                                     top + "/zz-last", top + "/s12/pass-only"};
+  for (const std::string& folder : locked) {
+    LockFolder(folder, folder.ends_with("pass-only") ? 0111 : 0);
+  }
+  ASSERT_EQ(expected.size(), 1000u);
+
+  const std::string output = RunUnprivileged([&](int fd) {
+    SourceListEvents events;
+    events.unreadable = [fd](const std::string& path, const std::string& reason) {
+      WriteAll(fd, "unreadable " + path + ": " + reason + "\n");
+    };
+    for (const std::string& source : ExpandSources({top}, events)) WriteAll(fd, source + "\n");
+  });
+
+  std::set<std::string> found;
+  std::set<std::string> reported;
+  std::vector<std::string> order;
+  for (const std::string& line : Lines(output)) {
+    if (line.rfind("unreadable ", 0) == 0) {
+      const std::string report = line.substr(11);
+      const std::string reason = ": Access is denied";
+      ASSERT_TRUE(report.ends_with(reason)) << report;
+      reported.insert(report.substr(0, report.size() - reason.size()));
+    } else {
+      found.insert(line);
+      order.push_back(line);
+    }
+  }
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(reported, locked);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
+// End to end as a lab user: the locked folder is one failure among converted files.
+TEST(ConvertCommand, AnUnreadableSubfolderIsReportedCountedAndTheRestConverted) {
+  TempDrive drive;
+  for (const std::string& folder : {drive.Root(), drive.Zoka(), drive.Temp()}) {
+    OpenToEveryone(folder);
+  }
+  for (const char* folder : {"in", "in/b"}) {
+    fs::create_directories(drive.File(folder));
+    OpenToEveryone(drive.File(folder));
+  }
+  GoodRecord().WriteTo(drive.File("in/a.dat"));
+  GoodRecord().WriteTo(drive.File("in/b/c.dat"));
+  GoodRecord().WriteTo(drive.File("in/z.dat"));
+  LockFolder(drive.File("in/locked"));
+
+  ChildSetup setup;
+  setup.unprivileged = true;
+  setup.standard_output = drive.File("out.txt");
+  setup.standard_error = drive.File("errors.txt");
+  ChildProgram child({"--json", drive.File("in")}, setup);
+  EXPECT_EQ(child.Wait(), 1);
+
+  const std::string errors = TextOfFile(drive.File("errors.txt"));
+  EXPECT_NE(errors.find(drive.File("in/locked") + ": Access is denied\n"), std::string::npos)
+      << errors;
+  EXPECT_NE(errors.find("converted 3, failed 1, skipped 0\n"), std::string::npos) << errors;
+  std::set<std::string> failed;
+  std::set<std::string> saved;
+  for (const std::string& line : Lines(TextOfFile(drive.File("out.txt")))) {
+    const QJsonObject json = JsonObjectOf(line);
+    (json["saved"].toBool() ? saved : failed).insert(Utf8(json["source"]));
+    if (!json["saved"].toBool()) {
+      EXPECT_EQ(Utf8(json["error"]), "Access is denied");
+    }
+  }
+  EXPECT_EQ(failed, std::set<std::string>{drive.File("in/locked")});
+  EXPECT_EQ(saved, (std::set<std::string>{drive.File("in/a.dat"), drive.File("in/b/c.dat"),
+                                          drive.File("in/z.dat")}));
+  for (const char* name : {"in/a.dat.vxq", "in/b/c.dat.vxq", "in/z.dat.vxq"}) {
+    EXPECT_TRUE(fs::exists(drive.File(name))) << name;
+  }
+}
+
+}  // namespace
+}  // namespace quorvane::cli
