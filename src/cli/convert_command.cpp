@@ -115,7 +115,6 @@ void Batch::Convert(const std::string& file) {
       // The save's confirmation is its only message.
       view_.EchoMessages(!options_.quiet);
       saved = conversion::SaveConvertedFile(view_);
-      view_.EchoMessages(true);
     }
   } catch (const Exception& raised) {
     error = raised.Message();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -91,6 +92,13 @@ ChildProgram::~ChildProgram() {
 
 void ChildProgram::Signal(int signal_number) const {
   ::kill(pid_, signal_number);
+}
+
+void ChildProgram::Hold() const {
+  ::kill(pid_, SIGSTOP);
+  int status = 0;
+  while (::waitpid(pid_, &status, WUNTRACED) < 0 && errno == EINTR) {
+  }
 }
 
 int ChildProgram::Wait() {

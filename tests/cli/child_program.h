@@ -29,6 +29,9 @@ class ChildProgram {
   ChildProgram& operator=(const ChildProgram&) = delete;
 
   void Signal(int signal_number) const;
+  // Stops the program with SIGSTOP and returns once it is held, so that nothing it does
+  // afterwards can be under way.
+  void Hold() const;
   // The exit status, or 1000 + the signal's number when a signal ended the program.
   int Wait();
 

@@ -57,7 +57,7 @@ TEST(ConvertCommand, ASignalStopsTheBatchAfterTheFileAtHandWithNoPartialFile) {
     while (CountConverted(drive.File("in")) == 0 && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    child.Signal(SIGSTOP);
+    child.Hold();
     const std::size_t converted_when_stopped = CountConverted(drive.File("in"));
     ASSERT_GT(converted_when_stopped, 0u);
     ASSERT_LT(converted_when_stopped + 1, kFiles);
