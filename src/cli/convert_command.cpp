@@ -16,6 +16,7 @@
 #include "conversion/conversion_state.h"
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
+#include "platform/errors.h"
 #include "platform/exception.h"
 #include "platform/text_encoding.h"
 
@@ -34,7 +35,9 @@ class Batch {
 
  private:
   void ReportFailure(const std::string& path, const std::string& reason);
-  void Convert(const std::string& file);
+  // False when the batch was stopped while this file waited for the ZOKA folder: the file
+  // was not started.
+  bool Convert(const std::string& file);
   std::optional<std::string> RefusalReason(const std::string& file) const;
   void ShowSummary(std::size_t not_started);
 
@@ -62,6 +65,8 @@ int Batch::Run() {
     progress_.emplace(errors_, sources.size(), TerminalWidth(STDERR_FILENO));
     view_.BeforeOutput([this] { progress_->Clear(); });
   }
+  // Ctrl+C or SIGTERM also ends a wait for another conversion using the ZOKA folder.
+  view_.SetKeepWaiting([] { return StopSignal() == 0; });
   std::size_t next = 0;
   // A stop request lets the file at hand finish, so that it is saved whole or not at all.
   for (; next < sources.size() && StopSignal() == 0; ++next) {
@@ -78,7 +83,7 @@ int Batch::Run() {
       ReportFailure(file, *reason);
       continue;
     }
-    Convert(file);
+    if (!Convert(file)) break;
   }
   if (progress_) progress_->Clear();
   ShowSummary(sources.size() - next);
@@ -101,7 +106,7 @@ std::optional<std::string> Batch::RefusalReason(const std::string& file) const {
   return std::nullopt;
 }
 
-void Batch::Convert(const std::string& file) {
+bool Batch::Convert(const std::string& file) {
   const std::string shown = platform::NativePathToUtf8(file);
   view_.StartFile(shown);
   std::error_code ignored;
@@ -116,6 +121,9 @@ void Batch::Convert(const std::string& file) {
       view_.EchoMessages(!options_.quiet);
       saved = conversion::SaveConvertedFile(view_);
     }
+  } catch (const EWaitAbandoned&) {
+    view_.EchoMessages(true);
+    return false;
   } catch (const Exception& raised) {
     error = raised.Message();
   } catch (const std::exception& raised) {
@@ -129,6 +137,7 @@ void Batch::Convert(const std::string& file) {
     if (saved) target = platform::NativePathToUtf8(conversion::ConvertedFilePath(file));
     WriteJsonReport(out_, FileReport{shown, target, view_.Fields(), view_.Messages(), error});
   }
+  return true;
 }
 
 void Batch::ShowSummary(std::size_t not_started) {

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "child_program.h"
 #include "cli_runner.h"
 #include "records/converted_record.h"
 #include "support/temp_drive.h"
@@ -108,6 +110,36 @@ TEST(SharedZokaFolder, ARunWaitsForTheFolderAndSaysSoOnce) {
   EXPECT_EQ(error_text(), waiting + drive.File("s1.dat") +
                               ": Saved in the same directory\nconverted 1, failed 0, skipped 0\n");
   EXPECT_EQ(testing::ReadFileBytes(drive.File("s1.dat.vxq")).size(), ConvertedLayout::kSize);
+}
+
+TEST(SharedZokaFolder, CtrlCEndsTheWaitAndTheBatchWithoutTouchingTheFiles) {
+  TempDrive drive;
+  GoodRecord().WriteTo(drive.File("s1.dat"));
+  GoodRecord().WriteTo(drive.File("s2.dat"));
+  const int folder = ::open(drive.Zoka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+  ChildSetup setup;
+  setup.standard_error = drive.File("errors.txt");
+  ChildProgram run({drive.File("s1.dat"), drive.File("s2.dat")}, setup);
+  const auto error_text = [&] {
+    const auto bytes = fs::exists(setup.standard_error)
+                           ? testing::ReadFileBytes(setup.standard_error)
+                           : std::vector<std::uint8_t>();
+    return std::string(bytes.begin(), bytes.end());
+  };
+  for (int i = 0; i < 400 && error_text().find("Waiting") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  run.Signal(SIGINT);
+  // The folder is still held: the program must not wait for it to end.
+  EXPECT_EQ(run.Wait(), 130);
+  ::close(folder);
+  EXPECT_EQ(error_text(), drive.File("s1.dat") + ": Waiting for another conversion using " +
+                              drive.Zoka() +
+                              " ...\nquorvane-convert: interrupted; 2 files not converted\n"
+                              "converted 0, failed 0, skipped 0\n");
+  EXPECT_FALSE(fs::exists(drive.File("s1.dat.vxq")));
+  EXPECT_FALSE(fs::exists(drive.Zoka() + "/xxxx.BMP"));
 }
 
 }  // namespace
