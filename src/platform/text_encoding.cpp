@@ -78,10 +78,21 @@ std::string FromUnicode(const std::string& charset, const std::u16string& text,
   return result;
 }
 
+// The modifier of a locale name: "latin" of "sr_RS.UTF-8@latin"; empty when it has none.
+std::string_view LocaleModifier(std::string_view locale_name) {
+  const auto at = locale_name.find('@');
+  if (at == std::string_view::npos) return {};
+  const std::string_view modifier = locale_name.substr(at + 1);
+  return modifier.substr(0, modifier.find('.'));
+}
+
 }  // namespace
 
 int AnsiCodePageForLocale(std::string_view locale_name) {
   const std::string_view language = locale_name.substr(0, locale_name.find_first_of("_.@"));
+  // Serbian is written in Cyrillic unless the modifier asks for the Latin script, which
+  // Windows keeps in the Central European code page.
+  if (language == "sr" && LocaleModifier(locale_name) == "latin") return 1250;
   const std::string_view territory = locale_name.find('_') == std::string_view::npos
                                          ? std::string_view{}
                                          : locale_name.substr(locale_name.find('_') + 1, 2);
@@ -107,6 +118,36 @@ int AnsiCodePageForLocale(std::string_view locale_name) {
 
 int AnsiCodePage() {
   return AnsiCodePageForLocale(LocaleName());
+}
+
+bool IsLeadByte(int code_page, unsigned char byte) {
+  switch (code_page) {
+    case 932:  // Shift JIS: 0xA1 to 0xDF are single-byte katakana.
+      return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+    case 936:
+    case 949:
+    case 950:
+      return byte >= 0x81 && byte <= 0xFE;
+    default:
+      return false;
+  }
+}
+
+std::size_t AnsiPrefixLength(std::string_view ansi, std::size_t limit, int code_page) {
+  // A trail byte can take the value of a lead byte, so characters are counted from the start.
+  std::size_t length = 0;
+  while (length < ansi.size()) {
+    const bool two_bytes =
+        IsLeadByte(code_page, static_cast<unsigned char>(ansi[length])) && length + 1 < ansi.size();
+    const std::size_t next = length + (two_bytes ? 2 : 1);
+    if (next > limit) break;
+    length = next;
+  }
+  return length;
+}
+
+std::string_view AnsiPrefix(std::string_view ansi, std::size_t limit) {
+  return ansi.substr(0, AnsiPrefixLength(ansi, limit, AnsiCodePage()));
 }
 
 std::string AnsiToUtf8(std::string_view ansi) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,17 @@ namespace quorvane::platform {
 // the user's locale (LC_ALL, else LC_CTYPE, else LANG): 1253 for Greek, 1251 for Cyrillic,
 // 1250 for Central European languages, ..., and 1252 for Western languages and by default.
 int AnsiCodePage();
+// A "@latin" modifier selects the Latin script where a language has two ("sr_RS@latin").
 int AnsiCodePageForLocale(std::string_view locale_name);
+
+// Whether the byte begins a two-byte character in this code page (932, 936, 949, 950).
+bool IsLeadByte(int code_page, unsigned char byte);
+// The length of the longest start of `ansi` of at most `limit` bytes that does not split a
+// two-byte character of the code page.
+std::size_t AnsiPrefixLength(std::string_view ansi, std::size_t limit, int code_page);
+// The longest start of `ansi` of at most `limit` bytes that ends on a character of the
+// ANSI code page.
+std::string_view AnsiPrefix(std::string_view ansi, std::size_t limit);
 
 // Decodes 8-bit text in the ANSI code page to UTF-8 for display.
 std::string AnsiToUtf8(std::string_view ansi);

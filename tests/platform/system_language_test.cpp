@@ -22,6 +22,15 @@ TEST(LanguageId, MapsTheProcessLocaleToItsWindowsIdentifier) {
   EXPECT_EQ(LanguageIdForLocale(""), 0x0409);
 }
 
+TEST(LanguageId, AScriptModifierSelectsTheIdentifierOfThatScript) {
+  EXPECT_EQ(LanguageIdForLocale("sr_RS@latin"), 0x241A);
+  EXPECT_EQ(LanguageIdForLocale("sr_RS.UTF-8@latin"), 0x241A);
+  EXPECT_EQ(LanguageIdForLocale("sr_ME.UTF-8@latin"), 0x2C1A);
+  EXPECT_EQ(LanguageIdForLocale("sr_RS.UTF-8@cyrillic"), 0x281A);
+  // Other modifiers name no script.
+  EXPECT_EQ(LanguageIdForLocale("de_DE@euro"), 0x0407);
+}
+
 struct CivilDay {
   int year;
   unsigned month, day;
