@@ -1,28 +1,25 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "conversion/conversion_state.h"
 #include "conversion/process_spectrum_file.h"
-#include "environment/environ.h"
+#include "conversion/stamp_names.h"
 #include "platform/local_date.h"
 #include "platform/system_language.h"
+#include "platform/text_encoding.h"
 
 namespace quorvane::conversion {
 namespace {
 
 using Name = records::TConvertedRecord::Name;
 
-std::string LookUp(const char* variable) {
-  constexpr std::size_t kLookupLimit = 255;
-  std::string value =
-      environment::Environment != nullptr ? environment::Environment->GetValue(variable) : "";
-  value.resize(std::min(value.size(), kLookupLimit));
-  return value;
-}
-
-// Stores the name in all three copies; each copy keeps at most 30 characters.
+// Stores the name in all three copies; each copy keeps at most 30 bytes, cut so that no
+// two-byte character loses its second byte.
 void StampName(records::TConvertedRecord& record, Name name, const std::string& value) {
-  for (std::size_t copy = 1; copy <= 3; ++copy) record.SetStampedName(name, copy, value);
+  constexpr std::size_t kNameCapacity = 30;
+  const std::string_view stored = platform::AnsiPrefix(value, kNameCapacity);
+  for (std::size_t copy = 1; copy <= 3; ++copy) record.SetStampedName(name, copy, stored);
 }
 
 }  // namespace
@@ -31,10 +28,11 @@ void StampConvertedRecord(ResultView& view) {
   ConversionState& state = State();
   records::TConvertedRecord& converted = state.ConvertedRecord;
   std::ranges::copy(state.SourceRecord.Bytes(), converted.MeasurementBytes().begin());
-  StampName(converted, Name::kUser, LookUp("USERNAME"));
-  StampName(converted, Name::kComputer, LookUp("COMPUTERNAME"));
+  const StampNames& names = StampNamesOfThisRun();
+  StampName(converted, Name::kUser, names.user);
+  StampName(converted, Name::kComputer, names.computer);
   converted.SetLanguageId(platform::SystemDefaultLanguageId());
-  StampName(converted, Name::kSystem, LookUp("OS"));
+  StampName(converted, Name::kSystem, names.system);
   for (std::size_t date = 1; date <= 3; ++date) {
     converted.SetDate(date, platform::TodayAsDayNumber());
   }

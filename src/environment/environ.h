@@ -62,6 +62,9 @@ class TEnvironment : public TPersistent {
 
   // The value of the first entry whose name matches, ignoring letter case; "" if none.
   std::string GetValue(std::string_view name) const;
+  // The same, but nothing when no entry matches, so that a name set to the empty text can
+  // be told from a name that is not set.
+  std::optional<std::string> FindValue(std::string_view name) const;
 
   // Entry access raises EStringListError for an index outside 0 to Count() - 1.
   std::optional<std::string> ValueAt(int32_t index) const;
@@ -71,13 +74,18 @@ class TEnvironment : public TPersistent {
 
   bool Modified() const { return FModified; }
   int32_t BlockSize() const { return FBlockSize; }
+  // A number that changes with every change of the contents and that no other snapshot of
+  // the process has had, so that what was read from a snapshot can be kept until it changes.
+  uint64_t Revision() const { return FRevision; }
 
  private:
   void AddToBlockSize(int64_t bytes);
+  void Changed();
 
   bool FModified = false;
   TStringList FList;
   int32_t FBlockSize = 1;
+  uint64_t FRevision = 0;
 };
 
 // The process's environment as it was when the program started; null before EnvironStartup
