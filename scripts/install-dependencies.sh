@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgtest-dev googletest
           libbenchmark-dev locales qt6-qpa-plugins desktop-file-utils appstream clang
-          libclang-rt-14-dev)
+          libclang-rt-14-dev xvfb xauth xdotool)
 
 missing=()
 for package in "${packages[@]}"; do

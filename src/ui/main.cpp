@@ -1,13 +1,23 @@
 #include <QApplication>
+#include <QTimer>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "environment/environ.h"
 #include "ui/about.h"
 #include "ui/application_title.h"
+#include "ui/command_line.h"
 #include "ui/sdimain.h"
 
 int main(int argc, char* argv[]) {
   // The snapshot is of the environment the program was started with, before any window.
   quorvane::environment::EnvironStartup();
+  // Help and version are answered before the application object, which needs a display.
+  const quorvane::ui::StartRequest request = quorvane::ui::ReadCommandLine(
+      std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+  if (request.exit_status) return *request.exit_status;
+
   QApplication application(argc, argv);
   QApplication::setApplicationName(
       quorvane::ui::ApplicationTitle(QApplication::applicationFilePath()));
@@ -16,6 +26,11 @@ int main(int argc, char* argv[]) {
   quorvane::ui::TAboutBox AboutBox;
   SDIAppForm.SetAboutBox(&AboutBox);
   SDIAppForm.show();
+  if (request.file) {
+    // Once the event loop runs, so that the window is up behind any message the file causes.
+    QTimer::singleShot(0, &SDIAppForm,
+                       [&SDIAppForm, &request] { SDIAppForm.OpenFile(*request.file); });
+  }
   const int exit_code = QApplication::exec();
 
   quorvane::environment::EnvironShutdown();

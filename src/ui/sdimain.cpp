@@ -40,6 +40,7 @@ TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent), present_box_(Mo
   CreateMainMenu();
   SetTabOrder();
   ConnectCommands();
+  AcceptDroppedFiles();
   PlaceWindow();
 }
 
@@ -154,10 +155,14 @@ QAction* TSDIAppForm::Action(const char* name) const {
 // An error that escaped a slot would cross Qt's event loop, which Qt does not allow; every
 // command therefore runs here, and an error ends only the command that raised it.
 void TSDIAppForm::RunCommand(void (TSDIAppForm::*handler)()) {
+  RunGuarded([this, handler] { (this->*handler)(); });
+}
+
+void TSDIAppForm::RunGuarded(const std::function<void()>& command) {
   if (command_running_) return;
   const QScopedValueRollback running(command_running_, true);
   try {
-    (this->*handler)();
+    command();
   } catch (const EWaitAbandoned&) {
     // The window was closed while the command waited: there is no one left to tell.
   } catch (const quorvane::Exception& error) {
@@ -195,7 +200,7 @@ void TSDIAppForm::FileNew1Execute() {}
 void TSDIAppForm::FileOpen1Execute() {
   const std::optional<std::string> path = choose_file_ ? choose_file_() : RunOpenDialog();
   if (!path) return;
-  conversion::ConvertChosenFile(*this, *path);
+  ConvertAndShow(*path);
 }
 
 void TSDIAppForm::FileSave1Execute() {
@@ -229,8 +234,11 @@ void TSDIAppForm::SetText(std::string_view field, std::string_view utf8_text) {
       QString::fromUtf8(utf8_text.data(), static_cast<qsizetype>(utf8_text.size()));
   QWidget* control = client_->findChild<QWidget*>(name);
   Q_ASSERT_X(control, "SetText", "the conversion names a control the window does not have");
+  written_fields_.insert(name);
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(text);
+    // The field shows the beginning of a text longer than itself, not its end.
+    edit->setCursorPosition(0);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
     label->setText(text);
     // Labels grow or shrink to their text, so a long path or the date is not cut off.
@@ -242,6 +250,7 @@ void TSDIAppForm::SetText(std::string_view field, std::string_view utf8_text) {
 
 void TSDIAppForm::ShowPicture(const std::string& native_path) {
   image_->setPixmap(QPixmap::fromImage(picture::LoadAndResaveBitmap(native_path)));
+  picture_shown_ = true;
 }
 
 void TSDIAppForm::ShowWaiting(std::string_view utf8_text) {

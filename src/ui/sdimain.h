@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
+#include <QSet>
+#include <QString>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "ui/message_boxes.h"
 
 class QFileDialog;
+class QMimeData;
 class QMenu;
 class QLabel;
 class QStatusBar;
@@ -46,6 +49,10 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   const QList<QIcon>& ImageList1() const { return image_list_; }
   QWidget* ClientArea() const { return client_; }
 
+  // Opens and converts the file at this native path, as File > Open does with the file the
+  // user chose; an error that ends the conversion is shown in the error box.
+  void OpenFile(const std::string& native_path);
+
   void SetText(std::string_view field, std::string_view utf8_text) override;
   void ShowPicture(const std::string& native_path) override;
   void ShowMessage(std::string_view utf8_text) override;
@@ -63,6 +70,8 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void CreateActions();
@@ -75,9 +84,14 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   void SetTabOrder();
   void ConnectCommands();
   void PlaceWindow();
+  void AcceptDroppedFiles();
 
   QAction* Action(const char* name) const;
   void RunCommand(void (TSDIAppForm::*handler)());
+  void RunGuarded(const std::function<void()>& command);
+  void ConvertAndShow(const std::string& native_path);
+  void ClearWhatThisConversionDidNotShow();
+  static std::optional<std::string> DroppedFile(const QMimeData* dropped);
   void ShowError(std::string_view utf8_message);
   std::optional<std::string> RunOpenDialog();
 
@@ -95,6 +109,9 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   bool command_running_ = false;
   bool closed_ = false;
   bool showed_waiting_ = false;
+  // What the running conversion has shown, so that what it did not show can be cleared.
+  QSet<QString> written_fields_;
+  bool picture_shown_ = false;
 };
 
 }  // namespace quorvane::ui

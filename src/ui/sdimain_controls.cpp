@@ -81,8 +81,12 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
     case Kind::kLabel:
     case Kind::kStaticText:
       return MakeLabel(text, parent);
-    case Kind::kEdit:
-      return new QLineEdit(text, parent);
+    case Kind::kEdit: {
+      auto* edit = new QLineEdit(text, parent);
+      // Like every text the conversion writes, shown from its beginning.
+      edit->setCursorPosition(0);
+      return edit;
+    }
     case Kind::kPanel: {
       // A raised panel whose caption shows, centred, between the fields it holds.
       auto* panel = new QLabel(text, parent);

@@ -228,7 +228,7 @@ void MainWindowCommandsTest::ABadPictureEndsTheCommandWithAnErrorBox() {
   QCOMPARE(boxes_[0].text, QStringLiteral("Bitmap image is not valid."));
   // The conversion stopped at the picture: the path is shown, the parameters are not.
   QCOMPARE(Text(form, "StaticText1"), QString::fromStdString(bad));
-  QCOMPARE(Text(form, "StaticText4"), QStringLiteral("StaticText4"));
+  QCOMPARE(Text(form, "StaticText4"), QString());
 
   // The program carries on: the next file converts.
   const std::string good = drive.File("good.dat");
