@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgtest-dev googletest
-          libbenchmark-dev locales qt6-qpa-plugins desktop-file-utils appstream clang
-          libclang-rt-14-dev xvfb xauth xdotool)
+          libbenchmark-dev locales qt6-qpa-plugins qt6-svg-dev librsvg2-bin desktop-file-utils
+          appstream clang libclang-rt-14-dev xvfb xauth xdotool)
 
 missing=()
 for package in "${packages[@]}"; do

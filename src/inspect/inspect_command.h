@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "inspect/standard_output.h"
+
 namespace quorvane::inspect {
 
 // Runs `quorvane-inspect` with the arguments after the program name: one JSON line per file
-// on `out`, problems on `error`. Returns the exit status: 0 when every file was read (and
-// the picture written, if asked for), 1 when any was not, 2 for wrong usage.
-int RunInspect(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& error);
-
-// The text that --help prints.
-std::string UsageText();
+// on `out`, problems on `error`. A picture or export of the one file is written before its
+// JSON line, so a reader that stops early cannot cut it short. Returns the exit status: 0
+// when every file was read and everything asked for written, 1 when not, 2 for wrong usage.
+int RunInspect(const std::vector<std::string>& arguments, StandardOutput& out, std::ostream& error);
 
 }  // namespace quorvane::inspect

@@ -14,20 +14,6 @@ constexpr double kLastDay = 2'958'465;
 
 }  // namespace
 
-std::string JsonNumber(double value) {
-  if (std::isnan(value)) return "\"NaN\"";
-  if (std::isinf(value)) return value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
-  std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
-
-std::string JsonInteger(std::int64_t value) {
-  std::array<char, 24> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  return std::string(buffer.data(), result.ptr);
-}
-
 std::optional<std::string> IsoDateOfDayNumber(double day_number) {
   if (!(day_number >= kFirstDay && day_number < kLastDay + 1)) return std::nullopt;
   using namespace std::chrono;

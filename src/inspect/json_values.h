@@ -6,12 +6,6 @@
 
 namespace quorvane::inspect {
 
-// A double as a JSON value: the shortest text that reads back as the same double. JSON has
-// no not-a-number or infinities, so those become the strings "NaN", "Infinity" and
-// "-Infinity".
-std::string JsonNumber(double value);
-std::string JsonInteger(std::int64_t value);
-
 // A day number (days since 30 December 1899) as an ISO date "YYYY-MM-DD"; a time-of-day
 // fraction is cut off towards zero, as the older tool's date decoding does. Nothing for
 // values outside the years 1 to 9999 or not a number.

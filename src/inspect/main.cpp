@@ -1,10 +1,15 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "inspect/inspect_command.h"
+#include "inspect/standard_output.h"
 
 int main(int argc, char** argv) {
+  quorvane::inspect::IgnoreBrokenPipeSignal();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return quorvane::inspect::RunInspect(arguments, std::cout, std::cerr);
+  quorvane::inspect::StandardOutput out(STDOUT_FILENO);
+  return quorvane::inspect::RunInspect(arguments, out, std::cerr);
 }

@@ -1,24 +1,27 @@
 #pragma once
 
-#include "inspect/canvas.h"
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <vector>
+
 #include "inspect/plot_model.h"
 
 namespace quorvane::inspect {
 
-// Every plot has the same size, so pictures of different files compare at a glance.
-constexpr int kPlotWidth = 800;
-constexpr int kPlotHeight = 500;
-
-// The frame of the axes inside the picture, in pixels.
-struct PlotFrame {
-  static constexpr double kLeft = 80;
-  static constexpr double kTop = 50;
-  static constexpr double kRight = kPlotWidth - 30;
-  static constexpr double kBottom = kPlotHeight - 60;
+// Where things go in a picture of a given number of panels: every picture is 800 pixels wide,
+// one panel makes it 500 high, two stacked panels 720.
+struct PlotLayout {
+  QSize size;
+  std::vector<QRectF> frames;  // one per panel, from the top
 };
 
-// Draws axes with ticks and labels, each series as a line and a legend onto a canvas of
-// kPlotWidth x kPlotHeight pixels whose background is already white.
-void DrawPlot(const PlotModel& model, Canvas& canvas);
+PlotLayout LayoutFor(std::size_t panel_count);
+
+// Draws the title, each panel's frame, ticks, tick labels, axis labels, curves and legend
+// onto a white page of the layout's size. Every text is placed by its baseline, measured
+// with the painter's font, so that renderers that ignore SVG's text alignment attributes
+// show it in the same place.
+void DrawPlot(const PlotModel& model, const PlotLayout& layout, QPainter& painter);
 
 }  // namespace quorvane::inspect

@@ -4,31 +4,30 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
-#include <QString>
+#include <QSvgGenerator>
 #include <memory>
 
-#include "inspect/painter_canvas.h"
+#include "inspect/export_error.h"
+#include "inspect/export_file.h"
 #include "inspect/plot_drawing.h"
-#include "inspect/svg_canvas.h"
 
 namespace quorvane::inspect {
 namespace {
 
-bool EndsWithIgnoringCase(const std::string& text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  for (std::size_t i = 0; i < suffix.size(); ++i) {
-    const char c = text[text.size() - suffix.size() + i];
-    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    if (lower != suffix[i]) return false;
+// Qt's start-up notes (such as a missing XDG_RUNTIME_DIR) mean nothing to the user of a
+// command-line tool; only critical messages get through.
+QtMessageHandler qt_handler = nullptr;
+
+void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if ((type == QtCriticalMsg || type == QtFatalMsg) && qt_handler != nullptr) {
+    qt_handler(type, context, message);
   }
-  return true;
 }
 
-// Text on a bitmap needs fonts, which Qt loads only with a GUI application. The inspection
-// never shows a window, so the offscreen platform is forced.
+// The inspection never shows a window, so the offscreen platform is forced.
 std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
   if (QGuiApplication::instance() != nullptr) return nullptr;
+  if (qt_handler == nullptr) qt_handler = qInstallMessageHandler(QuietMessages);
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static int argc = 1;
   static char name[] = "quorvane-inspect";
@@ -36,14 +35,11 @@ std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-QByteArray PngBytes(const PlotModel& model) {
-  const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
-  QImage image(kPlotWidth, kPlotHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
+QByteArray PngBytes(const PlotModel& model, const PlotLayout& layout) {
+  QImage image(layout.size, QImage::Format_RGB32);
   {
     QPainter painter(&image);
-    PainterCanvas canvas(painter);
-    DrawPlot(model, canvas);
+    DrawPlot(model, layout, painter);
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -52,11 +48,21 @@ QByteArray PngBytes(const PlotModel& model) {
   return bytes;
 }
 
-QByteArray SvgBytes(const PlotModel& model) {
-  SvgCanvas canvas(kPlotWidth, kPlotHeight);
-  DrawPlot(model, canvas);
-  const std::string document = canvas.Document();
-  return QByteArray(document.data(), static_cast<qsizetype>(document.size()));
+QByteArray SvgBytes(const PlotModel& model, const PlotLayout& layout) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(layout.size);
+  generator.setViewBox(QRect(QPoint(0, 0), layout.size));
+  // One user unit is one pixel, as for the PNG.
+  generator.setResolution(96);
+  generator.setTitle(QString::fromStdString(model.title));
+  {
+    QPainter painter(&generator);
+    DrawPlot(model, layout, painter);
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -73,17 +79,20 @@ bool PlotFormatOf(const std::string& path, PlotFormat& format) {
   return false;
 }
 
-std::string WritePlot(const std::string& path, const PlotModel& model) {
-  PlotFormat format = PlotFormat::kSvg;
-  if (!PlotFormatOf(path, format)) return "The picture's name must end in .svg or .png";
-  const QByteArray bytes = format == PlotFormat::kPng ? PngBytes(model) : SvgBytes(model);
-  if (bytes.isEmpty()) return "The picture could not be drawn";
+std::string PlotBytes(const PlotModel& model, PlotFormat format) {
+  const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
+  const PlotLayout layout = LayoutFor(model.panels.size());
+  const QByteArray bytes =
+      format == PlotFormat::kPng ? PngBytes(model, layout) : SvgBytes(model, layout);
+  return bytes.toStdString();
+}
 
-  QSaveFile file(QString::fromLocal8Bit(path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    return "Cannot write the picture: " + file.errorString().toStdString();
-  }
-  return {};
+void WritePlot(const std::string& path, const PlotModel& model) {
+  PlotFormat format = PlotFormat::kSvg;
+  if (!PlotFormatOf(path, format)) throw ExportError("The name must end in .svg or .png");
+  const std::string bytes = PlotBytes(model, format);
+  if (bytes.empty()) throw ExportError("The picture could not be drawn");
+  WriteWholeFile(path, bytes);
 }
 
 }  // namespace quorvane::inspect

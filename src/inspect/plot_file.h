@@ -12,10 +12,13 @@ enum class PlotFormat { kSvg, kPng };
 // other path.
 bool PlotFormatOf(const std::string& path, PlotFormat& format);
 
+// Draws the model as an SVG document or a PNG image. Both go through the same painting code,
+// onto QSvgGenerator or onto a QImage. Text needs Qt's fonts, which need a QGuiApplication;
+// one with the offscreen platform is made while drawing if none exists.
+std::string PlotBytes(const PlotModel& model, PlotFormat format);
+
 // Draws the model and writes it to `path`, replacing the file only when the whole picture
-// was written. Returns an empty text on success, else why it failed. A PNG needs Qt's
-// painting, which needs a QGuiApplication; one with the offscreen platform is made while
-// painting if none exists.
-std::string WritePlot(const std::string& path, const PlotModel& model);
+// was written. Throws ExportError.
+void WritePlot(const std::string& path, const PlotModel& model);
 
 }  // namespace quorvane::inspect

@@ -4,26 +4,15 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <functional>
 
-#include "platform/text_encoding.h"
+#include "inspect/export_file.h"
+#include "inspect/record_spectrum.h"
 
 namespace quorvane::inspect {
 namespace {
 
 constexpr int kWantedTickCount = 5;
 constexpr int kMostTicks = 20;
-
-std::vector<SpectrumPoint> PointsOf(std::int32_t line_count,
-                                    const std::function<std::string(std::size_t)>& line) {
-  const auto count = static_cast<std::size_t>(
-      std::clamp<std::int64_t>(line_count, 0, records::MeasurementLayout::kLineCapacity));
-  std::vector<SpectrumPoint> points;
-  for (std::size_t k = 1; k <= count; ++k) {
-    if (const auto point = ParseSpectrumLine(line(k))) points.push_back(*point);
-  }
-  return points;
-}
 
 // A step of 1, 2 or 5 times a power of ten that splits a span of twice `half_span` into about
 // the wanted count. The half is passed so that no span overflows.
@@ -35,23 +24,39 @@ double RoundStep(double half_span) {
   return factor * magnitude;
 }
 
+// The smallest and largest value, moved apart when they are equal so that the range has a
+// width.
+std::pair<double, double> RangeOf(const std::vector<double>& values) {
+  const auto [smallest, largest] = std::minmax_element(values.begin(), values.end());
+  double low = *smallest;
+  double high = *largest;
+  if (low == high) {
+    const double margin = low == 0 ? 1 : std::abs(low) / 10;
+    low -= margin;
+    high += margin;
+  }
+  return {low, high};
+}
+
+bool Usable(double step, double first, double last) {
+  return std::isfinite(step) && step > 0 && std::isfinite(first * step) &&
+         std::isfinite(last * step) && last - first <= kMostTicks;
+}
+
 }  // namespace
 
 PlotModel PlotModelOf(const std::string& file, const RecordFile& record) {
   PlotModel model;
-  model.title = platform::NativePathToUtf8(file);
-  const records::TMeasurementRecord& measurement = *record.measurement;
-  const auto line = [&measurement](std::size_t k) { return measurement.Line(k); };
+  model.title = FileNameOf(file);
+  const RecordSpectrum spectrum = SpectrumOf(record);
   if (record.kind == RecordKind::kMeasurement) {
-    model.series.push_back({"spectrum", "#1f5fbf", PointsOf(measurement.LineCount(), line)});
+    model.panels.push_back({"Intensity", {{"spectrum", "#1f5fbf", PointsOf(spectrum.lines)}}});
     return model;
   }
-  const records::TConvertedRecord& converted = *record.converted;
-  model.series.push_back({"normalised", "#1f5fbf", PointsOf(measurement.LineCount(), line)});
-  model.series.push_back(
-      {"unscaled", "#d9480f", PointsOf(measurement.LineCount(), [&converted](std::size_t k) {
-         return converted.UnscaledLine(k);
-       })});
+  model.panels.push_back(
+      {"Intensity (normalised)", {{"normalised", "#1f5fbf", PointsOf(spectrum.lines)}}});
+  model.panels.push_back(
+      {"Intensity (unscaled)", {{"unscaled", "#d9480f", PointsOf(spectrum.unscaled_lines)}}});
   return model;
 }
 
@@ -67,19 +72,11 @@ Axis AxisCovering(const std::vector<double>& values) {
     axis.ticks = {0, 0.5, 1};
     return axis;
   }
-  const auto [smallest, largest] = std::minmax_element(values.begin(), values.end());
-  double low = *smallest;
-  double high = *largest;
-  if (low == high) {
-    const double margin = low == 0 ? 1 : std::abs(low) / 10;
-    low -= margin;
-    high += margin;
-  }
+  const auto [low, high] = RangeOf(values);
   const double step = RoundStep(high / 2 - low / 2);
   const double first = std::floor(low / step);
   const double last = std::ceil(high / step);
-  if (std::isfinite(step) && step > 0 && std::isfinite(first * step) &&
-      std::isfinite(last * step) && last - first <= kMostTicks) {
+  if (Usable(step, first, last)) {
     axis.low = first * step;
     axis.high = last * step;
     for (double k = first; k <= last; ++k) axis.ticks.push_back(k * step);
@@ -88,6 +85,24 @@ Axis AxisCovering(const std::vector<double>& values) {
     axis.low = low;
     axis.high = high;
     axis.ticks = {low, high};
+  }
+  return axis;
+}
+
+Axis AxisFitted(const std::vector<double>& values) {
+  Axis axis;
+  if (values.empty()) {
+    axis.ticks = {0, 0.5, 1};
+    return axis;
+  }
+  std::tie(axis.low, axis.high) = RangeOf(values);
+  const double step = RoundStep(axis.high / 2 - axis.low / 2);
+  const double first = std::ceil(axis.low / step);
+  const double last = std::floor(axis.high / step);
+  if (Usable(step, first, last) && first < last) {
+    for (double k = first; k <= last; ++k) axis.ticks.push_back(k * step);
+  } else {
+    axis.ticks = {axis.low, axis.high};
   }
   return axis;
 }

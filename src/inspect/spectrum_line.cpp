@@ -1,5 +1,6 @@
 #include "inspect/spectrum_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -67,13 +68,37 @@ std::optional<double> ParseDecimalNumber(std::string_view text) {
   return value;
 }
 
+int LastDigitExponent(std::string_view text) {
+  // Exponents beyond this are out of any double's range; the cap keeps the sum from overflowing.
+  constexpr int kExponentCap = 100'000;
+  int fraction_digits = 0;
+  std::size_t at = text.find('.');
+  if (at != std::string_view::npos) {
+    ++at;
+    fraction_digits = static_cast<int>(SkipDigits(text, at));
+  }
+  int exponent = 0;
+  const std::size_t e = text.find_first_of("eE");
+  if (e != std::string_view::npos) {
+    std::size_t digit = e + 1;
+    const bool negative = digit < text.size() && text[digit] == '-';
+    if (digit < text.size() && (text[digit] == '-' || text[digit] == '+')) ++digit;
+    for (; digit < text.size() && IsDigit(text[digit]); ++digit) {
+      exponent = std::min(kExponentCap, exponent * 10 + (text[digit] - '0'));
+    }
+    if (negative) exponent = -exponent;
+  }
+  return exponent - std::min(fraction_digits, kExponentCap);
+}
+
 std::optional<SpectrumPoint> ParseSpectrumLine(std::string_view line) {
   const std::vector<std::string_view> words = SplitAtBlanks(line);
   if (words.size() != 2) return std::nullopt;
   const std::optional<double> position = ParseDecimalNumber(words[0]);
   const std::optional<double> intensity = ParseDecimalNumber(words[1]);
   if (!position || !intensity) return std::nullopt;
-  return SpectrumPoint{*position, *intensity};
+  return SpectrumPoint{*position, *intensity, LastDigitExponent(words[0]),
+                       LastDigitExponent(words[1])};
 }
 
 }  // namespace quorvane::inspect

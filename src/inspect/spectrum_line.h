@@ -8,6 +8,10 @@ namespace quorvane::inspect {
 struct SpectrumPoint {
   double position = 0;
   double intensity = 0;
+  // The decimal exponent of each number's last written digit: -2 for "100.00", 0 for "100",
+  // 2 for "1.5e3". Exports keep the precision that the record's text has.
+  int position_exponent = 0;
+  int intensity_exponent = 0;
 };
 
 // A spectrum line read as numbers: exactly two decimal numbers (an optional sign, digits,
@@ -18,5 +22,8 @@ std::optional<SpectrumPoint> ParseSpectrumLine(std::string_view line);
 
 // One number in the syntax above, with nothing before or after it.
 std::optional<double> ParseDecimalNumber(std::string_view text);
+
+// The decimal exponent of the last digit of a number in the syntax above.
+int LastDigitExponent(std::string_view text);
 
 }  // namespace quorvane::inspect

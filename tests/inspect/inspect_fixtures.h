@@ -64,6 +64,12 @@ inline RecordFile SampleConvertedFile() {
   return file;
 }
 
+inline RecordFile MeasurementFile() {
+  RecordFile file;
+  file.measurement = SampleMeasurement().Build();
+  return file;
+}
+
 inline std::vector<std::uint8_t> BytesOf(const records::TConvertedRecord& record) {
   return {record.Bytes().begin(), record.Bytes().end()};
 }

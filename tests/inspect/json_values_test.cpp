@@ -10,25 +10,6 @@
 namespace quorvane::inspect {
 namespace {
 
-TEST(JsonValues, NumbersAreShortestRoundTripAndNonFiniteValuesAreStrings) {
-  const struct {
-    double value;
-    const char* json;
-  } cases[] = {
-      {0, "0"},
-      {1.5, "1.5"},
-      {-8, "-8"},
-      {0.1, "0.1"},
-      {0.1 + 0.2, "0.30000000000000004"},
-      {1e300, "1e+300"},
-      {std::numeric_limits<double>::quiet_NaN(), "\"NaN\""},
-      {std::numeric_limits<double>::infinity(), "\"Infinity\""},
-      {-std::numeric_limits<double>::infinity(), "\"-Infinity\""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(JsonNumber(c.value), c.json) << c.json;
-  EXPECT_EQ(JsonInteger(-2'147'483'648LL), "-2147483648");
-}
-
 TEST(JsonValues, DayNumbersBecomeIsoDatesCountedFromTheLastDaysOf1899) {
   const struct {
     double day;

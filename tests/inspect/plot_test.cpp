@@ -1,41 +1,29 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <QColor>
 #include <QImage>
+#include <QRegularExpression>
 #include <QString>
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "inspect/export_error.h"
 #include "inspect/plot_drawing.h"
 #include "inspect/plot_file.h"
 #include "inspect/plot_model.h"
-#include "inspect/svg_canvas.h"
 #include "inspect_fixtures.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::inspect {
 namespace {
 
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t count = 0;
-  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
-  return count;
-}
-
-TEST(PlotAxis, CoversEveryValueWithAscendingTicksInsideTheRange) {
+TEST(PlotAxis, IntensitiesAreCoveredFromTickToTick) {
   const std::vector<std::vector<double>> cases = {
-      {100, 200, 300},
-      {2, 8, 4},
-      {-0.003, 0.0071},
-      {5},
-      {0},
-      {-1e308, 1e308},
-      {1e-300, 2e-300},
-      {-7, -7.5},
-      {0.1, 0.2, 0.3},
-      {12345.678, 1e6},
+      {100, 200, 300}, {2, 8, 4},        {-0.003, 0.0071}, {5}, {0}, {-1e308, 1e308}, {-7, -7.5},
+      {0.1, 0.2, 0.3}, {12345.678, 1e6}, {1e-300, 2e-300},
   };
   for (const auto& values : cases) {
     const Axis axis = AxisCovering(values);
@@ -46,15 +34,39 @@ TEST(PlotAxis, CoversEveryValueWithAscendingTicksInsideTheRange) {
     ASSERT_GE(axis.ticks.size(), 2u) << *smallest;
     EXPECT_LE(axis.ticks.size(), 21u);
     EXPECT_TRUE(std::is_sorted(axis.ticks.begin(), axis.ticks.end()));
-    EXPECT_GE(axis.ticks.front(), axis.low);
-    EXPECT_LE(axis.ticks.back(), axis.high);
-    for (const double value : values) {
-      const double fraction = axis.Fraction(value);
-      EXPECT_TRUE(fraction >= 0 && fraction <= 1) << value << " at " << fraction;
-    }
+    EXPECT_EQ(axis.ticks.front(), axis.low);
+    EXPECT_EQ(axis.ticks.back(), axis.high);
   }
   EXPECT_EQ(AxisCovering({100, 300}).ticks, (std::vector<double>{100, 150, 200, 250, 300}));
-  EXPECT_EQ(AxisCovering({}).ticks, (std::vector<double>{0, 0.5, 1}));
+  EXPECT_EQ(AxisCovering({0, 65'535}).ticks,
+            (std::vector<double>{0, 10'000, 20'000, 30'000, 40'000, 50'000, 60'000, 70'000}));
+}
+
+TEST(PlotAxis, PositionsFillTheAxisWithRoundTicksInside) {
+  const struct {
+    std::vector<double> values;
+    double low, high;
+    std::vector<double> ticks;
+  } cases[] = {
+      {{112, 987, 500}, 112, 987, {200, 400, 600, 800}},
+      {{100, 300}, 100, 300, {100, 150, 200, 250, 300}},
+      {{400, 899.75}, 400, 899.75, {400, 500, 600, 700, 800}},
+      {{-0.35, 0.42}, -0.35, 0.42, {-0.2, 0, 0.2, 0.4}},
+      {{50}, 45, 55, {46, 48, 50, 52, 54}},
+  };
+  for (const auto& c : cases) {
+    const Axis axis = AxisFitted(c.values);
+    EXPECT_EQ(axis.low, c.low);
+    EXPECT_EQ(axis.high, c.high);
+    ASSERT_EQ(axis.ticks.size(), c.ticks.size()) << c.low;
+    for (std::size_t i = 0; i < c.ticks.size(); ++i) EXPECT_NEAR(axis.ticks[i], c.ticks[i], 1e-12);
+  }
+  const Axis extreme = AxisFitted({-1e308, 1e308});
+  ASSERT_GE(extreme.ticks.size(), 2u);
+  EXPECT_GE(extreme.ticks.front(), -1e308);
+  EXPECT_LE(extreme.ticks.back(), 1e308);
+  EXPECT_EQ(extreme.Fraction(1e308), 1);
+  EXPECT_EQ(extreme.Fraction(-1e308), 0);
 }
 
 TEST(PlotAxis, TickLabelsAreShortAndUseAPoint) {
@@ -64,76 +76,167 @@ TEST(PlotAxis, TickLabelsAreShortAndUseAPoint) {
   EXPECT_EQ(TickLabel(2e9), "2e+09");
 }
 
-TEST(PlotModel, AConvertedRecordGivesItsNormalisedAndItsUnscaledSpectrum) {
-  const PlotModel model = PlotModelOf("a.vxq", SampleConvertedFile());
-  ASSERT_EQ(model.series.size(), 2u);
-  EXPECT_EQ(model.series[0].name, "normalised");
-  EXPECT_EQ(model.series[1].name, "unscaled");
-  EXPECT_NE(model.series[0].colour, model.series[1].colour);
+TEST(PlotModel, AConvertedRecordGetsOnePanelPerSpectrumTitledWithTheFilesName) {
+  const PlotModel model = PlotModelOf("/data/lab 3/a.dat.vxq", SampleConvertedFile());
+  EXPECT_EQ(model.title, "a.dat.vxq");
+  ASSERT_EQ(model.panels.size(), 2u);
+  ASSERT_EQ(model.panels[0].series.size(), 1u);
+  ASSERT_EQ(model.panels[1].series.size(), 1u);
+  const PlotSeries& normalised = model.panels[0].series[0];
+  const PlotSeries& unscaled = model.panels[1].series[0];
+  EXPECT_NE(normalised.colour, unscaled.colour);
   // The line "12,5 7" is not a point and is left out of both.
-  ASSERT_EQ(model.series[0].points.size(), 3u);
-  ASSERT_EQ(model.series[1].points.size(), 3u);
-  EXPECT_EQ(model.series[0].points[1].intensity, 1);
-  EXPECT_EQ(model.series[1].points[1].intensity, 8);
-  EXPECT_EQ(model.series[1].points[2].position, 300);
+  ASSERT_EQ(normalised.points.size(), 3u);
+  ASSERT_EQ(unscaled.points.size(), 3u);
+  EXPECT_EQ(normalised.points[1].intensity, 1);
+  EXPECT_EQ(unscaled.points[1].intensity, 8);
+  EXPECT_EQ(PlotModelOf("m.dat", MeasurementFile()).panels.size(), 1u);
 }
 
-TEST(PlotSvg, HasTheFixedSizeAPolylinePerSeriesAndEscapedText) {
-  PlotModel model = PlotModelOf("a<&>.vxq", SampleConvertedFile());
-  SvgCanvas canvas(kPlotWidth, kPlotHeight);
-  DrawPlot(model, canvas);
-  const std::string svg = canvas.Document();
-  EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"500\""),
-            std::string::npos);
-  EXPECT_EQ(Count(svg, "<polyline"), 2u);
-  EXPECT_NE(svg.find(">a&lt;&amp;&gt;.vxq</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">normalised (3)</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">unscaled (3)</text>"), std::string::npos);
-  EXPECT_NE(svg.find(">position</text>"), std::string::npos);
-  EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
+// Renders SVG text with rsvg-convert, on a white background, `margin` pixels of room added on
+// every side so that anything drawn outside the picture shows up there.
+QImage RenderWithRsvg(const std::string& svg, const QSize& size, int margin) {
+  const std::size_t open_end = svg.find('>', svg.find("<svg"));
+  const std::size_t close = svg.rfind("</svg>");
+  EXPECT_NE(open_end, std::string::npos);
+  EXPECT_NE(close, std::string::npos);
+  const int width = size.width() + 2 * margin;
+  const int height = size.height() + 2 * margin;
+  const std::string framed = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                             std::to_string(width) + "\" height=\"" + std::to_string(height) +
+                             "\"><g transform=\"translate(" + std::to_string(margin) + "," +
+                             std::to_string(margin) + ")\">" +
+                             svg.substr(open_end + 1, close - open_end - 1) + "</g></svg>";
+  testing::TempDrive drive(testing::TempDrive::Folders::kNone);
+  testing::WriteFileBytes(drive.File("in.svg"), {framed.begin(), framed.end()});
+  const std::string command =
+      "rsvg-convert -b white -o " + drive.File("out.png") + " " + drive.File("in.svg");
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  QImage image;
+  EXPECT_TRUE(image.load(QString::fromStdString(drive.File("out.png")), "PNG"));
+  return image;
 }
 
-// Whether any pixel in the rows from `top` to `bottom` is dark, as drawn text is.
-bool HasDarkPixels(const QImage& image, int top, int bottom) {
-  for (int y = top; y < bottom; ++y) {
+// The document with every drawn shape taken out, leaving its texts.
+std::string TextsOnly(const std::string& svg) {
+  static const QRegularExpression shapes(
+      "<(path|polyline|polygon|rect|line|image|circle|ellipse)\\b[^>]*/>");
+  return QString::fromStdString(svg).remove(shapes).toStdString();
+}
+
+bool Dark(const QImage& image, int x, int y) {
+  return QColor(image.pixel(x, y)).lightness() < 160;
+}
+
+struct InkCheck {
+  int outside_picture = 0;  // dark pixels in the margin
+  int on_frames = 0;        // dark pixels within two pixels of a frame line
+  int inside_picture = 0;
+};
+
+InkCheck CheckInk(const QImage& image, const PlotLayout& layout, int margin) {
+  InkCheck check;
+  const auto near_frame = [&layout](double x, double y) {
+    for (const QRectF& frame : layout.frames) {
+      const QRectF outer = frame.adjusted(-2, -2, 2, 2);
+      const QRectF inner = frame.adjusted(2, 2, -2, -2);
+      if (outer.contains(x, y) && !inner.contains(x, y)) return true;
+    }
+    return false;
+  };
+  for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (QColor(image.pixel(x, y)).lightness() < 100) return true;
+      if (!Dark(image, x, y)) continue;
+      const double px = x - margin + 0.5;
+      const double py = y - margin + 0.5;
+      if (px < 0 || py < 0 || px > layout.size.width() || py > layout.size.height()) {
+        ++check.outside_picture;
+      } else {
+        ++check.inside_picture;
+        if (near_frame(px, py)) ++check.on_frames;
+      }
     }
   }
-  return false;
+  return check;
 }
 
-TEST(PlotFile, APngHasTheFixedSizeAndItsLabelsAreDrawn) {
+PlotModel CrowdedModel() {
+  PlotModel model;
+  model.title = "a very long file name that goes on and on " + std::string(120, 'W') + ".vxq";
+  PlotPanel top{"Intensity (normalised)", {{"normalised", "#1f5fbf", {}}}};
+  PlotPanel bottom{"Intensity (unscaled)", {{"unscaled", "#d9480f", {}}}};
+  for (int k = 0; k <= 40; ++k) {
+    top.series[0].points.push_back({-1234567.5 + k * 61728.4, -1.5e7 + k * 1e6});
+    bottom.series[0].points.push_back({-1234567.5 + k * 61728.4, 0.000123 * k});
+  }
+  model.panels = {top, bottom};
+  return model;
+}
+
+TEST(PlotSvg, RsvgShowsEveryTextInsideThePictureAndClearOfTheFrames) {
+  ::setenv("LC_ALL", "C", 1);
+  const struct {
+    const char* name;
+    PlotModel model;
+  } cases[] = {
+      {"measurement", PlotModelOf("/lab/m.dat", MeasurementFile())},
+      {"converted", PlotModelOf("/lab/c.dat.vxq", SampleConvertedFile())},
+      {"crowded", CrowdedModel()},
+  };
+  ::unsetenv("LC_ALL");
+  constexpr int kMargin = 60;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlotLayout layout = LayoutFor(c.model.panels.size());
+    const std::string svg = PlotBytes(c.model, PlotFormat::kSvg);
+
+    const QImage whole = RenderWithRsvg(svg, layout.size, 0);
+    EXPECT_EQ(whole.size(), layout.size);
+
+    const QImage texts = RenderWithRsvg(TextsOnly(svg), layout.size, kMargin);
+    ASSERT_FALSE(texts.isNull());
+    const InkCheck ink = CheckInk(texts, layout, kMargin);
+    EXPECT_GT(ink.inside_picture, 500) << "the texts were not drawn";
+    EXPECT_EQ(ink.outside_picture, 0);
+    EXPECT_EQ(ink.on_frames, 0);
+  }
+}
+
+TEST(PlotSvg, NamesTheAxesAndTheSeries) {
+  const std::string svg =
+      PlotBytes(PlotModelOf("/lab/c.dat.vxq", SampleConvertedFile()), PlotFormat::kSvg);
+  for (const char* text : {">c.dat.vxq</text>", ">Position</text>",
+                           ">Intensity (normalised)</text>", ">Intensity (unscaled)</text>",
+                           ">normalised (3 points)</text>", ">unscaled (3 points)</text>"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  }
+  EXPECT_EQ(svg.find("dominant-baseline"), std::string::npos);
+}
+
+TEST(PlotFile, APngIsDrawnByTheSamePainterAtTheLayoutsSize) {
   testing::TempDrive drive(testing::TempDrive::Folders::kNone);
   const std::string path = drive.File("plot.PNG");
-  ASSERT_EQ(WritePlot(path, PlotModelOf("a.vxq", SampleConvertedFile())), "");
+  WritePlot(path, PlotModelOf("a.vxq", SampleConvertedFile()));
   QImage image;
   ASSERT_TRUE(image.load(QString::fromStdString(path), "PNG"));
-  EXPECT_EQ(image.width(), kPlotWidth);
-  EXPECT_EQ(image.height(), kPlotHeight);
-  // The tick labels lie below the ticks, where nothing but text is drawn; without fonts
-  // the band would stay white.
-  const int labels_top = static_cast<int>(PlotFrame::kBottom) + 8;
-  EXPECT_TRUE(HasDarkPixels(image, labels_top, labels_top + 14));
-  EXPECT_FALSE(HasDarkPixels(image, kPlotHeight - 4, kPlotHeight));
-}
-
-TEST(PlotFile, AnSvgFileHoldsTheDocument) {
-  testing::TempDrive drive(testing::TempDrive::Folders::kNone);
-  const std::string path = drive.File("plot.svg");
-  ASSERT_EQ(WritePlot(path, PlotModelOf("a.vxq", SampleConvertedFile())), "");
-  const auto bytes = testing::ReadFileBytes(path);
-  const std::string svg(bytes.begin(), bytes.end());
-  EXPECT_NE(svg.find("width=\"800\" height=\"500\""), std::string::npos);
-  EXPECT_EQ(Count(svg, "<polyline"), 2u);
+  const PlotLayout layout = LayoutFor(2);
+  EXPECT_EQ(image.size(), layout.size);
+  // The position tick labels lie below the lowest frame, where nothing but text is drawn;
+  // without fonts the band would stay white.
+  const int labels_top = static_cast<int>(layout.frames.back().bottom()) + 10;
+  bool text_drawn = false;
+  for (int y = labels_top; y < labels_top + 12; ++y) {
+    for (int x = 0; x < image.width(); ++x) text_drawn = text_drawn || Dark(image, x, y);
+  }
+  EXPECT_TRUE(text_drawn);
 }
 
 TEST(PlotFile, AFailedWriteLeavesNoFileAndSaysWhy) {
   testing::TempDrive drive(testing::TempDrive::Folders::kNone);
   const std::string path = drive.File("missing/plot.svg");
-  EXPECT_NE(WritePlot(path, PlotModelOf("a.vxq", SampleConvertedFile())), "");
+  EXPECT_THROW(WritePlot(path, PlotModelOf("a.vxq", SampleConvertedFile())), ExportError);
   EXPECT_FALSE(std::filesystem::exists(path));
-  EXPECT_NE(WritePlot(drive.File("plot.jpg"), PlotModel{}), "");
+  EXPECT_THROW(WritePlot(drive.File("plot.jpg"), PlotModel{}), ExportError);
   EXPECT_FALSE(std::filesystem::exists(drive.File("plot.jpg")));
 }
 

@@ -4,8 +4,10 @@
 #include <stdlib.h>
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "inspect/record_file.h"
 #include "inspect_fixtures.h"
@@ -75,11 +77,13 @@ TEST_F(RecordJson, AConvertedRecordAddsStampsDatesFactorAndUnscaledLines) {
   ASSERT_FALSE(json.isEmpty());
   EXPECT_EQ(Str(json["kind"]), "converted");
   EXPECT_EQ(json["x2"].toInt(), 640);
-  EXPECT_EQ(json["SystemName"].toArray(), QJsonArray({"Windows_NT", "Windows_NT", "Windows_NT"}));
-  EXPECT_EQ(json["ComputerName"].toArray(), QJsonArray({"LAB-PC-1", "LAB-PC-2", "LAB-PC-3"}));
-  EXPECT_EQ(Str(json["UserName"].toArray()[2]), "J\u00fcrgen");
+  EXPECT_EQ(Str(json["SystemName1"]), "Windows_NT");
+  EXPECT_EQ(Str(json["SystemName3"]), "Windows_NT");
+  EXPECT_EQ(Str(json["ComputerName1"]), "LAB-PC-1");
+  EXPECT_EQ(Str(json["ComputerName2"]), "LAB-PC-2");
+  EXPECT_EQ(Str(json["UserName3"]), "J\u00fcrgen");
   EXPECT_EQ(json["LanguageId"].toInt(), 0x0407);
-  EXPECT_EQ(Str(json["LanguageIdHex"]), "0x0407");
+  EXPECT_EQ(Str(json["language_id_hex"]), "0x0407");
   EXPECT_EQ(json["Date1"].toObject()["day"].toDouble(), 45'001);
   EXPECT_EQ(Str(json["Date1"].toObject()["iso"]), "2023-03-16");
   EXPECT_EQ(Str(json["Date3"].toObject()["iso"]), "2023-03-18");
@@ -112,16 +116,81 @@ TEST_F(RecordJson, TheStoredLineCountIsShownAsIsButListsOnlyWhatTheRecordHolds) 
   }
 }
 
-TEST_F(RecordJson, ValuesJsonCannotHoldAreStringsAndTheLineStaysValid) {
-  auto builder = SampleMeasurement();
-  builder.Record().SetL1(std::numeric_limits<double>::quiet_NaN());
-  builder.Record().SetF2(-std::numeric_limits<double>::infinity());
-  builder.Record().SetShortText(2, "tab\there\x01");
-  const QJsonObject json = ParseJson(RecordFileJson("x", MeasurementFile(builder)));
-  ASSERT_FALSE(json.isEmpty());
-  EXPECT_EQ(Str(json["L1"]), "NaN");
-  EXPECT_EQ(Str(json["F2"]), "-Infinity");
+TEST_F(RecordJson, NumbersThatAreNotFiniteAreNullAndTheLineStaysValid) {
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  RecordFile file = SampleConvertedFile();
+  file.measurement->SetL1(kNaN);
+  file.measurement->SetF2(-kInfinity);
+  file.measurement->SetShortText(2, "tab\there\x01");
+  file.converted->SetNormFactor(kInfinity);
+  file.converted->SetDate(2, kNaN);
+  const std::string line = RecordFileJson("x", file);
+  EXPECT_EQ(line.find('\n'), std::string::npos);
+  const QJsonObject json = ParseJson(line);
+  ASSERT_FALSE(json.isEmpty()) << line;
+  // jq '.F2 * 2' must never meet a string.
+  for (const char* key : {"L1", "F2", "NormFactor"}) {
+    EXPECT_TRUE(json[key].isNull()) << key << " in " << line;
+  }
+  EXPECT_TRUE(json["Date2"].toObject()["day"].isNull());
+  EXPECT_TRUE(json["Date2"].toObject()["iso"].isNull());
+  EXPECT_EQ(json["L2"].toDouble(), -1.5e-7);
   EXPECT_EQ(Str(json["ShortText2"]), "tab\there\x01");
+}
+
+TEST_F(RecordJson, KeysAreTheRecordsFieldNamesOrLowerCaseWords) {
+  const std::set<QString> record_fields = {"x1",
+                                           "x2",
+                                           "y1",
+                                           "y2",
+                                           "L1",
+                                           "L2",
+                                           "F1",
+                                           "F2",
+                                           "PictureSize",
+                                           "CommaList",
+                                           "ShortText1",
+                                           "ShortText2",
+                                           "ShortText3",
+                                           "ShortText4",
+                                           "ShortText5",
+                                           "ShortText6",
+                                           "Mode",
+                                           "SubMode",
+                                           "YesNoFlag",
+                                           "LineCount",
+                                           "Lines",
+                                           "SystemName1",
+                                           "ComputerName1",
+                                           "UserName1",
+                                           "SystemName2",
+                                           "ComputerName2",
+                                           "UserName2",
+                                           "SystemName3",
+                                           "ComputerName3",
+                                           "UserName3",
+                                           "LanguageId",
+                                           "Date1",
+                                           "Date2",
+                                           "Date3",
+                                           "NormFactor",
+                                           "UnscaledLines"};
+  const QRegularExpression lower_words("^[a-z]+(_[a-z]+)*$");
+  const auto check = [&](const QJsonObject& object, auto& self) -> void {
+    for (auto member = object.begin(); member != object.end(); ++member) {
+      EXPECT_TRUE(record_fields.contains(member.key()) ||
+                  lower_words.match(member.key()).hasMatch())
+          << member.key().toStdString();
+      if (member->isObject()) self(member->toObject(), self);
+      if (member->isArray() && !member->toArray().isEmpty()) {
+        self(member->toArray().first().toObject(), self);
+      }
+    }
+  };
+  const QJsonObject json = ParseJson(RecordFileJson("x", SampleConvertedFile()));
+  ASSERT_EQ(json.size(), 40);  // every field of both layouts plus file, kind, error, hex id
+  check(json, check);
 }
 
 TEST_F(RecordJson, AnUnreadableFileGivesAnObjectWithTheReason) {

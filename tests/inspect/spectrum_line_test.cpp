@@ -56,5 +56,23 @@ TEST(SpectrumLine, NumbersReadBackToTheNearestDouble) {
   EXPECT_EQ(ParseDecimalNumber("1.7976931348623157e308"), 1.7976931348623157e308);
 }
 
+TEST(SpectrumLine, KnowsTheDecimalPlaceOfEachNumbersLastDigit) {
+  const struct {
+    const char* number;
+    int exponent;
+  } cases[] = {
+      {"100", 0},       {"100.00", -2},
+      {"-0.25000", -5}, {"1.", 0},
+      {".5", -1},       {"1.5e3", 2},
+      {"1.5E+3", 2},    {"2e-4", -4},
+      {"1.25e-2", -4},  {"1e99999999", 100'000},  // capped far beyond any double
+  };
+  for (const auto& c : cases) EXPECT_EQ(LastDigitExponent(c.number), c.exponent) << c.number;
+  const auto point = ParseSpectrumLine(" 100.00  0.25000");
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point->position_exponent, -2);
+  EXPECT_EQ(point->intensity_exponent, -5);
+}
+
 }  // namespace
 }  // namespace quorvane::inspect

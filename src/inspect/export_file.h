@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "inspect/record_file.h"
+
+namespace quorvane::inspect {
+
+enum class ExportFormat { kCsv, kJcamp };
+
+// The format named by the path's extension (".csv" or ".jdx", in any case); false for any
+// other path.
+bool ExportFormatOf(const std::string& path, ExportFormat& format);
+
+// Writes the spectrum of the record read from `source` to `path`, replacing the file only
+// when the whole export was written. Throws ExportError.
+void WriteExport(const std::string& path, const std::string& source, const RecordFile& record);
+
+// Writes `bytes` to `path` through a temporary that replaces the file once complete.
+// Throws ExportError.
+void WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// The last component of a path, as UTF-8 for a title.
+std::string FileNameOf(const std::string& path);
+
+// Whether the path ends in `suffix`, ignoring the case of ASCII letters.
+bool EndsWithIgnoringCase(const std::string& text, std::string_view suffix);
+
+}  // namespace quorvane::inspect

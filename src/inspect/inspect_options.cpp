@@ -1,0 +1,162 @@
+#include "inspect/inspect_options.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <filesystem>
+#include <set>
+
+#include "inspect/export_file.h"
+#include "inspect/plot_file.h"
+
+namespace quorvane::inspect {
+namespace {
+
+// Arguments pass through Qt byte for byte: Latin-1 maps every byte to one character and
+// back, so a file name that is not valid in the locale's encoding survives unchanged.
+QString FromBytes(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+std::string ToBytes(const QString& text) {
+  return text.toLatin1().toStdString();
+}
+
+// The spelling of an unknown option as given: with two dashes when an argument has them
+// ("--x", "--x=1"), else with one.
+std::string OptionSpelling(const QString& name, const std::vector<std::string>& arguments) {
+  const std::string long_form = "--" + ToBytes(name);
+  for (const std::string& argument : arguments) {
+    if (argument == "--") break;
+    if (argument == long_form || argument.starts_with(long_form + "=")) return long_form;
+  }
+  return "-" + ToBytes(name);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::error_code ignored;
+  return a == b || std::filesystem::equivalent(a, b, ignored);
+}
+
+void CheckOutputs(const InspectOptions& options) {
+  std::vector<std::string> outputs = options.exports;
+  if (options.plot) {
+    PlotFormat format = PlotFormat::kSvg;
+    if (!PlotFormatOf(*options.plot, format)) {
+      throw UsageError("the plot's name must end in .svg or .png: '" + *options.plot + "'");
+    }
+    outputs.push_back(*options.plot);
+  }
+  for (const std::string& file : options.exports) {
+    ExportFormat format = ExportFormat::kCsv;
+    if (!ExportFormatOf(file, format)) {
+      throw UsageError("the export's name must end in .csv or .jdx: '" + file + "'");
+    }
+  }
+  if (outputs.empty()) {
+    if (!options.json)
+      throw UsageError("--no-json leaves nothing to do without --plot or --export");
+    return;
+  }
+  if (options.files.size() != 1) throw UsageError("--plot and --export take exactly one FILE");
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (SameFile(outputs[i], options.files.front())) {
+      throw UsageError("'" + outputs[i] + "' would replace the file it shows");
+    }
+    for (std::size_t j = i + 1; j < outputs.size(); ++j) {
+      if (SameFile(outputs[i], outputs[j])) {
+        throw UsageError("'" + outputs[i] + "' is named twice");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+  const QCommandLineOption help({"h", "help"}, "");
+  const QCommandLineOption version("version", "");
+  const QCommandLineOption plot("plot", "", "PICTURE");
+  const QCommandLineOption exports("export", "", "FILE");
+  const QCommandLineOption no_json("no-json", "");
+  parser.addOptions({help, version, plot, exports, no_json});
+
+  QStringList list{"quorvane-inspect"};
+  for (const std::string& argument : arguments) list << FromBytes(argument);
+  if (!parser.parse(list)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      throw UsageError("unknown option '" + OptionSpelling(unknown[0], arguments) + "'");
+    }
+    // Qt's own text, such as "Missing value after '--plot'.", in the form of the lines above.
+    QString text = parser.errorText();
+    if (text.endsWith('.')) text.chop(1);
+    if (!text.isEmpty()) text[0] = text[0].toLower();
+    throw UsageError(ToBytes(text));
+  }
+
+  InspectOptions options;
+  options.help = parser.isSet(help);
+  options.version = parser.isSet(version);
+  if (options.help || options.version) return options;
+  options.json = !parser.isSet(no_json);
+  const QStringList plots = parser.values(plot);
+  if (plots.size() > 1) throw UsageError("--plot is given twice");
+  if (!plots.isEmpty()) options.plot = ToBytes(plots.front());
+  for (const QString& file : parser.values(exports)) options.exports.push_back(ToBytes(file));
+  for (const QString& file : parser.positionalArguments()) options.files.push_back(ToBytes(file));
+  if (options.files.empty()) throw UsageError("no FILE given");
+  CheckOutputs(options);
+  return options;
+}
+
+std::string VersionText() {
+  return std::string("quorvane-inspect ") + QUORVANE_VERSION + "\n";
+}
+
+std::string UsageText() {
+  return R"(Usage: quorvane-inspect [OPTION]... FILE...
+Show what measurement files and converted .vxq files hold, without changing them.
+
+Files are opened for reading only; nothing is written next to them or into the ZOKA
+folders. A file of exactly 3,564,928 bytes is a converted record; any other file of at
+least 3,054,544 bytes is a measurement file, of which the first record is shown.
+
+Standard output gets one JSON object per FILE, on one line, in the order given. Keys
+named as in the record keep that name: x1, x2, y1, y2, L1, L2, F1, F2, PictureSize,
+CommaList, ShortText1..ShortText6, Mode, SubMode, YesNoFlag, LineCount, Lines, and for
+a converted record SystemName1..3, ComputerName1..3, UserName1..3, LanguageId,
+Date1..Date3, NormFactor and UnscaledLines. The other keys are lower case: file, kind
+("measurement" or "converted", null when the file could not be read), error (why the
+file could not be read, or null), language_id_hex, each line's text, position and
+intensity, and each date's day (day 0 is 1899-12-30) and iso ("YYYY-MM-DD").
+Texts are decoded from the ANSI code page of the user's locale to UTF-8. A line's
+position and intensity are null unless it holds exactly two decimal numbers separated
+by blanks. Numbers are written in the shortest form that reads back as the same value;
+a value that is not a number or infinite is null.
+
+Options:
+  -h, --help            show this help and exit
+      --version         show the version and exit
+      --plot PICTURE    draw the spectrum of the one FILE as PICTURE, an SVG or PNG
+                        image by its extension (.svg, .png); a converted record shows
+                        its normalised and its unscaled spectrum in two panels
+      --export OUT      write the spectrum of the one FILE as OUT: .csv gives the
+                        columns position,intensity (and unscaled_intensity for a
+                        converted record) with a header row; .jdx gives a
+                        JCAMP-DX 5.01 file; may be given more than once
+      --no-json         print no JSON, only write the files asked for
+      --                end of options: every later argument is a FILE
+
+Lines that do not hold two numbers are left out of plots and exports. Pictures and
+exports are written before the JSON and replace an existing file only once complete.
+
+Exit status:
+  0  every FILE was read and every picture and export written
+  1  a FILE could not be read, or a picture or export could not be written
+  2  wrong usage
+)";
+}
+
+}  // namespace quorvane::inspect
