@@ -158,7 +158,7 @@ void AddEvenlySpacedData(JcampWriter& jcamp, const std::vector<SpectrumPoint>& p
 
 void AddPairData(JcampWriter& jcamp, const std::vector<SpectrumPoint>& points, DecimalScale x_scale,
                  DecimalScale y_scale) {
-  jcamp.Field("XYPOINTS", "(XY..XY)");
+  jcamp.Field("XYDATA", "(XY..XY)");
   for (const SpectrumPoint& point : points) {
     jcamp.DataLine({std::to_string(x_scale.Integer(point.position)) + ", " +
                     std::to_string(y_scale.Integer(point.intensity))});

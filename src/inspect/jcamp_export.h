@@ -12,8 +12,8 @@ namespace quorvane::inspect {
 // fields. Positions and intensities are written as integers times ##XFACTOR and ##YFACTOR,
 // powers of ten chosen so that every value keeps the digits its line has. Positions evenly
 // spaced within that precision go out as ##XYDATA=(X++(Y..Y)) with ##DELTAX, others as
-// ##XYPOINTS=(XY..XY) pairs. Lines are at most 80 characters. Throws ExportError when no
-// line holds a point.
+// ##XYDATA=(XY..XY) pairs (the form common readers take; some know no ##XYPOINTS). Lines are at
+// most 80 characters. Throws ExportError when no line holds a point.
 std::string JcampDocument(const std::string& title, const RecordFile& record,
                           const SpectrumLines& lines);
 

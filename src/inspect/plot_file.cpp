@@ -62,6 +62,17 @@ QByteArray SvgBytes(const PlotModel& model, const PlotLayout& layout) {
     QPainter painter(&generator);
     DrawPlot(model, layout, painter);
   }
+  // QSvgGenerator gives the size in millimetres, which renderers round up to one pixel more
+  // than the picture has; the size in pixels makes the SVG and the PNG match.
+  const qsizetype root = bytes.indexOf("<svg");
+  const qsizetype view_box = bytes.indexOf("viewBox", root);
+  if (root >= 0 && view_box > root) {
+    bytes.replace(root, view_box - root,
+                  QStringLiteral("<svg width=\"%1\" height=\"%2\"\n ")
+                      .arg(layout.size.width())
+                      .arg(layout.size.height())
+                      .toUtf8());
+  }
   return bytes;
 }
 

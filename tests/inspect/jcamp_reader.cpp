@@ -127,7 +127,7 @@ JcampSpectrum ReadJcamp(const std::string& document) {
     if (value.starts_with(' ')) value.erase(0, 1);
     if (spectrum.fields.contains(label)) throw JcampFormatError("##" + label + " twice");
     spectrum.fields[label] = value;
-    in_data = label == "XYDATA" || label == "XYPOINTS";
+    in_data = label == "XYDATA";
     if (in_data) spectrum.data_form = value;
     ended = label == "END";
   }
@@ -138,7 +138,7 @@ JcampSpectrum ReadJcamp(const std::string& document) {
   }
   if (spectrum.data_form == "(X++(Y..Y))" && spectrum.fields.contains("XYDATA")) {
     ReadEvenlySpaced(spectrum, data);
-  } else if (spectrum.data_form == "(XY..XY)" && spectrum.fields.contains("XYPOINTS")) {
+  } else if (spectrum.data_form == "(XY..XY)" && spectrum.fields.contains("XYDATA")) {
     ReadPairs(spectrum, data);
   } else {
     throw JcampFormatError("no data in a form this reader knows: " + spectrum.data_form);

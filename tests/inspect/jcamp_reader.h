@@ -8,7 +8,7 @@
 namespace quorvane::inspect::testing {
 
 // A JCAMP-DX reader for what a test needs to check: labelled data records, AFFN numbers,
-// ##XYDATA=(X++(Y..Y)) and ##XYPOINTS=(XY..XY). It checks what common readers check: the
+// ##XYDATA=(X++(Y..Y)) and ##XYDATA=(XY..XY). It checks what common readers check: the
 // header counts and ranges against the data, the X checkpoint at the start of every data
 // line, and lines of at most 80 characters; anything it does not follow is an error.
 struct JcampSpectrum {

@@ -190,7 +190,13 @@ TEST(PlotSvg, RsvgShowsEveryTextInsideThePictureAndClearOfTheFrames) {
     const PlotLayout layout = LayoutFor(c.model.panels.size());
     const std::string svg = PlotBytes(c.model, PlotFormat::kSvg);
 
-    const QImage whole = RenderWithRsvg(svg, layout.size, 0);
+    testing::TempDrive drive(testing::TempDrive::Folders::kNone);
+    testing::WriteFileBytes(drive.File("plot.svg"), {svg.begin(), svg.end()});
+    const std::string command =
+        "rsvg-convert -o " + drive.File("plot.png") + " " + drive.File("plot.svg");
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    QImage whole;
+    ASSERT_TRUE(whole.load(QString::fromStdString(drive.File("plot.png")), "PNG"));
     EXPECT_EQ(whole.size(), layout.size);
 
     const QImage texts = RenderWithRsvg(TextsOnly(svg), layout.size, kMargin);
