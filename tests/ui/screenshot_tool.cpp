@@ -1,5 +1,5 @@
 // Starts the main window on the current display, reports how long it took to show, converts
-// a generated measurement file and saves a picture of the window.
+// the sample measurement file and saves a picture of the window.
 // Usage: ui_screenshot_tool OUTPUT.png
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "environment/environ.h"
-#include "support/record_builder.h"
+#include "sample/sample_record.h"
 #include "support/temp_drive.h"
 #include "ui/about.h"
 #include "ui/application_title.h"
@@ -63,20 +63,11 @@ int main(int argc, char* argv[]) {
 
   quorvane::testing::TempDrive drive;
   const std::string source = drive.File("sample.dat");
-  quorvane::testing::MeasurementRecordBuilder builder;
-  builder.Lines({"400 12", "401 80", "402 35"})
-      .F2(1.5)
-      .Parameters(12, 640, 8, 480, 400, 402, 0.25)
-      .Mode(2, 3)
-      .YesNoFlag(1)
-      .CommaList("12.5,3,,7")
-      .ShortText(1, "A")
-      .ShortText(3, "probe 7")
-      .ShortText(4, "N2")
-      .ShortText(5, "25 C")
-      .ShortText(6, "ok")
-      .Picture(quorvane::testing::SmallBitmap(640, 420, 0xb0, 0x70, 0x30));
-  builder.WriteTo(source);
+  if (const std::string error = quorvane::sample::WriteSampleMeasurementFile(source);
+      !error.empty()) {
+    std::fprintf(stderr, "cannot write the sample file: %s\n", error.c_str());
+    return 1;
+  }
   form.SetFileChooser([&] { return std::optional<std::string>(source); });
   form.SetBoxPresenter(
       [](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", box.text().toUtf8().constData()); });
