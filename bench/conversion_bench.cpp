@@ -12,18 +12,22 @@
 #include "conversion/save_converted_file.h"
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
+#include "picture/resave_bitmap.h"
 #include "platform/binary_file.h"
 #include "records/little_endian.h"
 
 namespace quorvane::conversion {
 namespace {
 
-// Shows nothing, but loads and re-saves the picture as the window does.
+// Shows nothing, but loads and re-saves the picture as quorvane-convert does.
 class PictureOnlyView : public ResultView {
  public:
   void SetText(std::string_view, std::string_view) override {}
   void ShowPicture(const std::string& path) override {
-    benchmark::DoNotOptimize(picture::LoadAndResaveBitmap(path));
+    picture::ResaveBitmap(path, picture::kDotsPerMetreWithoutScreen,
+                          [](std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out) {
+                            picture::ResaveThroughDecoder(file, out);
+                          });
   }
   void ShowMessage(std::string_view) override {}
 };

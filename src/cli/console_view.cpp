@@ -1,6 +1,7 @@
 #include "cli/console_view.h"
 
-#include "picture/bitmap_file.h"
+#include "cli/picture_decoder.h"
+#include "picture/resave_bitmap.h"
 
 namespace quorvane::cli {
 
@@ -15,7 +16,9 @@ void ConsoleView::SetText(std::string_view field, std::string_view text) {
 }
 
 void ConsoleView::ShowPicture(const std::string& path) {
-  picture::LoadAndResaveBitmap(path);
+  // No window, so no screen: a picture without a stated resolution gets Qt's screenless one.
+  static const picture::DecoderRoundTrip decoder = PictureDecoder();
+  picture::ResaveBitmap(path, picture::kDotsPerMetreWithoutScreen, decoder);
 }
 
 void ConsoleView::ShowMessage(std::string_view text) {

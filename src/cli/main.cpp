@@ -5,8 +5,10 @@
 #include "cli/batch_signals.h"
 #include "cli/convert_command.h"
 #include "environment/environ.h"
+#include "platform/allocator_settings.h"
 
 int main(int argc, char** argv) {
+  quorvane::platform::KeepFreedMemoryForReuse();
   quorvane::cli::InstallBatchSignalHandlers();
   // The names stamped into converted records are those of the environment at start-up.
   quorvane::environment::EnvironStartup();
