@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 namespace quorvane::conversion {
 namespace {
@@ -129,6 +131,8 @@ Decimal18 Carried(Decimal18 decimal) {
 __extension__ typedef unsigned __int128 Uint128;
 constexpr int kLargestIntegerShift = 63;   // 64 mantissa bits + 63 < 128
 constexpr int kLargestFractionBits = 120;  // a fraction times 10 stays below 2^124
+// A fraction of up to 67 bits times 10^17 (below 2^57) stays below 2^124.
+constexpr int kLargestOneStepFractionBits = 67;
 
 constexpr std::array<Uint128, 39> kPowersOfTen128 = [] {
   std::array<Uint128, 39> powers{};
@@ -187,10 +191,18 @@ Decimal18 FractionDecimal18(std::uint64_t mantissa, int fraction_bits) {
     }
     --wanted;
   }
-  for (; wanted > 0; --wanted) {
-    fraction *= 10;
-    result.digits = result.digits * 10 + static_cast<std::uint64_t>(fraction >> fraction_bits);
-    fraction &= one - 1;
+  if (fraction_bits <= kLargestOneStepFractionBits) {
+    // All remaining digits in one step: fraction x 10^wanted stays below 2^128.
+    const Uint128 scaled = fraction * kPowersOfTen[wanted];
+    result.digits =
+        result.digits * kPowersOfTen[wanted] + static_cast<std::uint64_t>(scaled >> fraction_bits);
+    fraction = scaled & (one - 1);
+  } else {
+    for (; wanted > 0; --wanted) {
+      fraction *= 10;
+      result.digits = result.digits * 10 + static_cast<std::uint64_t>(fraction >> fraction_bits);
+      fraction &= one - 1;
+    }
   }
   if (2 * fraction >= one) ++result.digits;
   return Carried(result);
@@ -223,30 +235,48 @@ std::string ExponentForm(bool negative, Decimal18 decimal) {
   return text;
 }
 
-std::string FixedForm(bool negative, Decimal18 decimal, int decimals) {
-  // The decimal digits of the value in units of 10^-decimals, rounded half away from zero.
+// The fixed form, right-aligned, built in one string without temporaries.
+std::string FixedForm(bool negative, Decimal18 decimal, int decimals, int width) {
+  // The value in units of 10^-decimals, rounded half away from zero: the digits of `units`
+  // followed by `zeros` zeros.
   const int last_digit_power = decimal.exponent - (kSignificantDigits - 1) + decimals;
-  std::string digits;
-  if (decimal.digits == 0) {
-    digits = "0";
-  } else if (last_digit_power >= 0) {
-    digits = std::to_string(decimal.digits);
-    digits.append(static_cast<std::size_t>(last_digit_power), '0');
-  } else {
+  std::uint64_t units = 0;
+  std::size_t zeros = 0;
+  if (decimal.digits != 0 && last_digit_power >= 0) {
+    units = decimal.digits;
+    zeros = static_cast<std::size_t>(last_digit_power);
+  } else if (decimal.digits != 0) {
     const int dropped = -last_digit_power;
-    std::uint64_t units = 0;
     if (dropped <= kSignificantDigits) {
       units = decimal.digits / kPowersOfTen[dropped];
       if ((decimal.digits / kPowersOfTen[dropped - 1]) % 10 >= 5) ++units;
     }
-    digits = std::to_string(units);
   }
-  if (static_cast<int>(digits.size()) <= decimals) {
-    digits.insert(0, static_cast<std::size_t>(decimals + 1) - digits.size(), '0');
-  }
-  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
-  if (negative) digits.insert(0, 1, '-');
-  return digits;
+  char buffer[20];
+  const auto end = std::to_chars(std::begin(buffer), std::end(buffer), units).ptr;
+  const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+
+  const auto point = static_cast<std::size_t>(decimals);
+  // At least one integer digit: "0.50" rather than ".50".
+  const std::size_t leading =
+      digits.size() + zeros <= point ? point + 1 - digits.size() - zeros : 0;
+  const std::size_t all = leading + digits.size() + zeros;
+  const std::size_t size = (negative ? 1 : 0) + all + (point > 0 ? 1 : 0);
+  const std::size_t fill = static_cast<std::size_t>(std::max(width, 0));
+  std::string text;
+  text.reserve(std::max(size, fill));
+  if (size < fill) text.append(fill - size, ' ');
+  if (negative) text += '-';
+  std::size_t written = 0;
+  const auto put = [&](char c) {
+    if (point > 0 && written == all - point) text += '.';
+    text += c;
+    ++written;
+  };
+  for (std::size_t i = 0; i < leading; ++i) put('0');
+  for (const char c : digits) put(c);
+  for (std::size_t i = 0; i < zeros; ++i) put('0');
+  return text;
 }
 
 // Numbers beyond 128 bits: exact digits from numerator / denominator, one at a time.
@@ -285,11 +315,24 @@ Decimal18 ExactDecimal18(std::uint64_t mantissa, int binary_exponent) {
 
 Decimal18 ToDecimal18(long double magnitude) {
   if (magnitude == 0) return {};
-  // magnitude = mantissa x 2^binary_exponent, exactly.
+    // magnitude = mantissa x 2^binary_exponent, exactly.
+#if LDBL_MANT_DIG == 64 && defined(__x86_64__)
+  // The x87 extended layout: a 64-bit mantissa with its integer bit, then a 15-bit exponent
+  // biased by 16383; read directly rather than through frexp and ldexp.
+  std::uint64_t mantissa = 0;
+  std::uint16_t sign_and_exponent = 0;
+  std::memcpy(&mantissa, &magnitude, sizeof mantissa);
+  std::memcpy(&sign_and_exponent, reinterpret_cast<const char*>(&magnitude) + sizeof mantissa,
+              sizeof sign_and_exponent);
+  const int biased = sign_and_exponent & 0x7FFF;
+  // Subnormals have the exponent of the smallest normal value.
+  int binary_exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
+#else
   int frexp_exponent = 0;
   const long double fraction = std::frexp(magnitude, &frexp_exponent);
   std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
   int binary_exponent = frexp_exponent - 64;
+#endif
   const int trailing_zeros = std::countr_zero(mantissa);
   mantissa >>= trailing_zeros;
   binary_exponent += trailing_zeros;
@@ -310,7 +353,7 @@ std::string FixedPointText(long double value, int width, int decimals) {
   if (decimal.digits != 0 && decimal.exponent >= kExponentFormFrom) {
     return RightAligned(ExponentForm(negative, decimal), width);
   }
-  return RightAligned(FixedForm(negative, decimal, decimals), width);
+  return FixedForm(negative, decimal, decimals, width);
 }
 
 }  // namespace quorvane::conversion
