@@ -1,11 +1,12 @@
 #include "conversion/conversion_state.h"
 
-#include <memory>
+#include "platform/large_pages.h"
 
 namespace quorvane::conversion {
 namespace {
-std::unique_ptr<ConversionState>& Instance() {
-  static std::unique_ptr<ConversionState> state = std::make_unique<ConversionState>();
+platform::LargePagesPtr<ConversionState>& Instance() {
+  static platform::LargePagesPtr<ConversionState> state =
+      platform::MakeInLargePages<ConversionState>();
   return state;
 }
 }  // namespace
@@ -15,7 +16,7 @@ ConversionState& State() {
 }
 
 void ResetState() {
-  Instance() = std::make_unique<ConversionState>();
+  Instance() = platform::MakeInLargePages<ConversionState>();
 }
 
 }  // namespace quorvane::conversion

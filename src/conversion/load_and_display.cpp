@@ -9,6 +9,7 @@
 #include "platform/fixed_folders.h"
 #include "platform/float_text.h"
 #include "platform/io_result.h"
+#include "platform/large_pages.h"
 #include "platform/text_encoding.h"
 
 namespace quorvane::conversion {
@@ -25,7 +26,7 @@ void ReportPendingIoResult(ResultView& view, std::string_view prefix = {}) {
 
 // The record is read here first, so that a failed read leaves SourceRecord as it was.
 TMeasurementRecord& ReadBuffer() {
-  static const auto buffer = std::make_unique<TMeasurementRecord>();
+  static const auto buffer = platform::MakeInLargePages<TMeasurementRecord>();
   return *buffer;
 }
 
