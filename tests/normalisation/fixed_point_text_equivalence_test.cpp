@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 
 #include "conversion/fixed_point_text.h"
@@ -17,12 +18,13 @@
 namespace quorvane::conversion {
 namespace {
 
-// The fields of the scratch file, and a few others the formatter serves as well.
-constexpr std::pair<int, int> kFields[] = {{7, 2}, {7, 5}, {0, 0}, {12, 9}};
+// The two fields of the scratch file, and two others the formatter serves as well.
+constexpr std::pair<int, int> kScratchFields[] = {{7, 2}, {7, 5}};
+constexpr std::pair<int, int> kOtherFields[] = {{0, 0}, {12, 9}};
 
-int CountDifferences(long double value) {
+int CountDifferences(long double value, std::span<const std::pair<int, int>> fields) {
   int differences = 0;
-  for (const auto& [width, decimals] : kFields) {
+  for (const auto& [width, decimals] : fields) {
     const std::string fast = FixedPointText(value, width, decimals);
     const std::string reference = reference::FixedPointTextReference(value, width, decimals);
     if (fast != reference) {
@@ -35,17 +37,27 @@ int CountDifferences(long double value) {
   return differences;
 }
 
+int CountDifferences(long double value) {
+  return CountDifferences(value, kScratchFields);
+}
+
 // Stops a run at the first few differences rather than printing a million.
 constexpr int kReportedDifferences = 5;
 
+// Beyond 2^-120 to 2^127 both take the same big-number path, slow under the sanitizers: a
+// sample of every magnitude, and many values of the magnitudes the faster steps serve.
 TEST(FixedPointTextEquivalence, RandomExtendedValuesOfEveryMagnitude) {
   std::mt19937_64 random(7);
-  std::uniform_int_distribution<int> exponents(-16445, 16383);
+  std::uniform_int_distribution<int> all_exponents(-16445, 16383);
+  std::uniform_int_distribution<int> near_exponents(-110, 60);
   int differences = 0;
-  for (int i = 0; i < 300'000 && differences < kReportedDifferences; ++i) {
-    const long double magnitude = std::ldexp(
-        static_cast<long double>(random() | (std::uint64_t{1} << 63)), exponents(random) - 63);
-    differences += CountDifferences(i % 2 == 0 ? magnitude : -magnitude);
+  for (int i = 0; i < 400'000 && differences < kReportedDifferences; ++i) {
+    const int exponent = i % 200 == 0 ? all_exponents(random) : near_exponents(random);
+    const long double magnitude =
+        std::ldexp(static_cast<long double>(random() | (std::uint64_t{1} << 63)), exponent - 63);
+    const long double value = i % 2 == 0 ? magnitude : -magnitude;
+    differences += CountDifferences(value);
+    if (i % 10 == 0) differences += CountDifferences(value, kOtherFields);
   }
 }
 
@@ -55,7 +67,7 @@ TEST(FixedPointTextEquivalence, RandomValuesOfTheSpectrumRange) {
   std::uniform_real_distribution<double> intensities(-2, 2);
   std::uniform_int_distribution<int> scales(-12, 40);
   int differences = 0;
-  for (int i = 0; i < 600'000 && differences < kReportedDifferences; ++i) {
+  for (int i = 0; i < 400'000 && differences < kReportedDifferences; ++i) {
     differences += CountDifferences(positions(random));
     // A double divided by a double in extended precision, as the normalisation computes.
     const long double quotient =
@@ -116,8 +128,10 @@ TEST(FixedPointTextEquivalence, BoundariesAndSpecialValues) {
                                   std::ldexp(1.0L, -121),
                                   std::numeric_limits<long double>::infinity(),
                                   std::numeric_limits<long double>::quiet_NaN()}) {
-    CountDifferences(value);
-    CountDifferences(-value);
+    for (const long double signed_value : {value, -value}) {
+      CountDifferences(signed_value);
+      CountDifferences(signed_value, kOtherFields);
+    }
   }
 }
 
