@@ -101,7 +101,7 @@ std::vector<Sample> GeneratedSamples() {
       }
     }
   }
-  samples.push_back({"8-bit run-length", testing::Rle8Bitmap(4, 2, {2, 1, 0, 0, 2, 0, 0, 1})});
+  samples.push_back({"8-bit run-length", testing::Rle8Bitmap(4, 2, {4, 1, 0, 0, 4, 0, 0, 1})});
   samples.push_back({"16-bit bit fields", testing::BitFieldsBitmap(16, 0xF800, 0x07E0, 0x001F)});
   samples.push_back(
       {"32-bit bit fields", testing::BitFieldsBitmap(32, 0xFF0000, 0x00FF00, 0x0000FF)});
@@ -215,7 +215,7 @@ TEST(ResaveBitmap, DecodesOnlyWhatTheDirectPathCannotAndSkipsIdenticalFiles) {
       {"32-bit top-down", Uncompressed(5, -3, 32, 0), 0},
       {"24-bit without resolution", Uncompressed(7, 2, 24, 0), 0},
       {"8-bit", Uncompressed(4, 4, 8, 256), 1},
-      {"run-length", testing::Rle8Bitmap(4, 2, {2, 1, 0, 0, 2, 0, 0, 1}), 1},
+      {"run-length", testing::Rle8Bitmap(4, 2, {4, 1, 0, 0, 4, 0, 0, 1}), 1},
       {"empty", {}, 0},
   };
   for (const auto& c : cases) {
