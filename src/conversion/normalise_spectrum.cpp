@@ -72,7 +72,12 @@ void WriteLineCountFile(std::int32_t count) {
 void WriteLinesFile(std::int32_t count) {
   const auto& source = State().SourceRecord;
   platform::TextWriter file(platform::ScratchFilePath("D.txt"));
-  for (std::int64_t k = 1; k <= count; ++k) file.WriteLine(source.Line(Entry(k)));
+  for (std::int64_t k = 1; k <= count; ++k) {
+    // The counted string's characters, read in place.
+    const auto field = source.LineField(Entry(k));
+    const std::size_t length = std::min<std::size_t>(field[0], kLineTextCapacity);
+    file.WriteLine(std::string_view(reinterpret_cast<const char*>(field.data() + 1), length));
+  }
   file.Close();
 }
 
@@ -111,10 +116,11 @@ void WriteNormalisedFile(std::int32_t count) {
   state.NormFactor = StoreAsDouble(Divide(state.YMax, state.Parameters.F2));
   state.ConvertedRecord.SetNormFactor(state.NormFactor);
   state.ConvertedRecord.ClearNormReserved();
+  std::string line;  // one buffer for every line
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::size_t entry = Entry(k);
     const long double intensity = Divide(state.YValues[entry], state.NormFactor);
-    std::string line = FixedPointText(state.XValues[entry], kPositionWidth, kPositionDecimals);
+    line = FixedPointText(state.XValues[entry], kPositionWidth, kPositionDecimals);
     line += "  ";
     line += FixedPointText(intensity, kIntensityWidth, kIntensityDecimals);
     file.WriteLine(line);
@@ -126,9 +132,11 @@ void WriteNormalisedFile(std::int32_t count) {
 void ReadNormalisedFile(std::int32_t count) {
   auto& source = State().SourceRecord;
   platform::TextReader file = platform::OpenTextForReading(platform::ScratchFilePath("Dnorm.txt"));
+  std::string line;  // one buffer for every line
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::size_t entry = Entry(k);
-    source.SetLine(entry, file.ReadLine(kLineTextCapacity));
+    file.ReadLineInto(kLineTextCapacity, line);
+    source.SetLine(entry, line);
     file.SkipLine();
     RaiseIfIoResultPending();
   }

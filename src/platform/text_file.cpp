@@ -1,5 +1,6 @@
 #include "platform/text_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/io_result.h"
@@ -103,7 +105,36 @@ std::optional<long double> ConvertNumber(std::string_view run) {
   return negative ? -value : value;
 }
 
+// Memory of earlier scratch files, so that the next one is read or written into pages the
+// process already has instead of fresh ones from the system.
+constexpr std::size_t kSpareBufferCount = 2;
+constexpr std::size_t kLargestSpareBuffer = std::size_t{16} << 20;
+
+std::vector<std::string>& SpareBuffers() {
+  static std::vector<std::string> spares;
+  return spares;
+}
+
+std::string TakeSpareBuffer() {
+  auto& spares = SpareBuffers();
+  if (spares.empty()) return {};
+  std::string buffer = std::move(spares.back());
+  spares.pop_back();
+  buffer.clear();
+  return buffer;
+}
+
+void KeepSpareBuffer(std::string&& buffer) {
+  auto& spares = SpareBuffers();
+  if (buffer.capacity() <= 15 || buffer.capacity() > kLargestSpareBuffer) return;
+  if (spares.size() < kSpareBufferCount) spares.push_back(std::move(buffer));
+}
+
 }  // namespace
+
+TextReader::~TextReader() {
+  KeepSpareBuffer(std::move(bytes_));
+}
 
 TextReader::TextReader(std::string bytes) : bytes_(std::move(bytes)) {
   end_ = bytes_.find(static_cast<char>(kEndOfFileMark));
@@ -134,6 +165,12 @@ void TextReader::SkipLine() {
 
 std::string TextReader::ReadLine(std::size_t capacity) {
   std::string line;
+  ReadLineInto(capacity, line);
+  return line;
+}
+
+void TextReader::ReadLineInto(std::size_t capacity, std::string& line) {
+  line.clear();
   while (position_ < end_ && line.size() < capacity) {
     const char c = bytes_[position_];
     if (c == '\n') break;
@@ -145,32 +182,38 @@ std::string TextReader::ReadLine(std::size_t capacity) {
     line.push_back(c);
     ++position_;
   }
-  return line;
 }
 
 TextReader OpenTextForReading(const std::string& path) {
   const OpenedFile file = OpenRegularFileForReading(path);
   if (file.fd < 0) throw EInOutError(file.error);
-  std::string bytes;
+  std::string bytes = TakeSpareBuffer();
   int32_t failure = 0;
-  char chunk[1 << 16];
-  while (bytes.size() < kTextFileReadLimit) {
-    const std::size_t wanted = std::min(sizeof chunk, kTextFileReadLimit - bytes.size());
-    const ssize_t n = ::read(file.fd, chunk, wanted);
+  // Sized from fstat and read in one call (one byte more shows the end without a second
+  // buffer); a file that grew meanwhile is read on, up to the limit.
+  struct stat info {};
+  const std::size_t stated =
+      ::fstat(file.fd, &info) == 0 ? static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) : 0;
+  bytes.resize(std::min(stated + 1, kTextFileReadLimit));
+  std::size_t size = 0;
+  while (size < kTextFileReadLimit) {
+    if (size == bytes.size()) bytes.resize(std::min(2 * size, kTextFileReadLimit));
+    const ssize_t n = ::read(file.fd, bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       failure = OsErrorFromErrno(errno, path);
       break;
     }
     if (n == 0) break;
-    bytes.append(chunk, static_cast<std::size_t>(n));
+    size += static_cast<std::size_t>(n);
   }
+  bytes.resize(size);
   ::close(file.fd);
   if (failure != 0) throw EInOutError(failure);
   return TextReader(std::move(bytes));
 }
 
-TextWriter::TextWriter(const std::string& path) : path_(path) {
+TextWriter::TextWriter(const std::string& path) : path_(path), buffer_(TakeSpareBuffer()) {
   const OpenedFile file = CreateRegularFile(path);
   if (file.fd < 0) throw EInOutError(file.error);
   fd_ = file.fd;
@@ -198,6 +241,7 @@ int TextWriter::Flush() {
     }
     done += static_cast<std::size_t>(n);
   }
+  KeepSpareBuffer(std::move(buffer_));
   buffer_.clear();
   if (::close(fd_) != 0 && errno != EINTR && code == 0) code = WriteFailureCode(errno, path_);
   fd_ = -1;

@@ -12,6 +12,10 @@ namespace quorvane::platform {
 class TextReader {
  public:
   explicit TextReader(std::string bytes);
+  // Hands its memory on to the next text file read or written.
+  ~TextReader();
+  TextReader(TextReader&&) noexcept = default;
+  TextReader& operator=(TextReader&&) noexcept = default;
 
   // Skips every byte of 32 or less, then converts the run of at most 64 bytes above 32 that
   // follows; the byte that ends the run is left unread. At end of file the number is 0. A run
@@ -25,6 +29,8 @@ class TextReader {
   // Takes bytes up to the line end (left for the following SkipLine), end of file or
   // `capacity` bytes, whichever comes first. A CR not followed by LF is dropped.
   std::string ReadLine(std::size_t capacity);
+  // The same into `line`, whose memory serves one line after another.
+  void ReadLineInto(std::size_t capacity, std::string& line);
 
   bool AtEnd() const { return position_ >= end_; }
 
