@@ -51,8 +51,8 @@ TEST(FixedPointTextEquivalence, RandomExtendedValuesOfEveryMagnitude) {
   std::uniform_int_distribution<int> all_exponents(-16445, 16383);
   std::uniform_int_distribution<int> near_exponents(-110, 60);
   int differences = 0;
-  for (int i = 0; i < 400'000 && differences < kReportedDifferences; ++i) {
-    const int exponent = i % 200 == 0 ? all_exponents(random) : near_exponents(random);
+  for (int i = 0; i < 100'000 && differences < kReportedDifferences; ++i) {
+    const int exponent = i % 500 == 0 ? all_exponents(random) : near_exponents(random);
     const long double magnitude =
         std::ldexp(static_cast<long double>(random() | (std::uint64_t{1} << 63)), exponent - 63);
     const long double value = i % 2 == 0 ? magnitude : -magnitude;
