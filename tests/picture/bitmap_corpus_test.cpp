@@ -14,6 +14,7 @@
 
 #include "picture/bitmap_file.h"
 #include "picture/bitmap_fixtures.h"
+#include "picture/bmp_corpus.h"
 #include "platform/errors.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
@@ -95,27 +96,17 @@ void PrintTo(const CorpusFolder& folder, std::ostream* out) {
   *out << folder.name;
 }
 
-// The environment's QUORVANE_BMP_CORPUS, else the folder the build was configured with.
-fs::path CorpusFolderPath() {
-  if (const char* variable = std::getenv("QUORVANE_BMP_CORPUS"); variable != nullptr && *variable) {
-    return variable;
-  }
-#ifdef QUORVANE_BMP_CORPUS_DEFAULT
-  return QUORVANE_BMP_CORPUS_DEFAULT;
-#else
-  return {};
-#endif
-}
-
 class BitmapCorpus : public ::testing::TestWithParam<CorpusFolder> {};
 
 // Each image is loaded from a scratch copy, since loading writes the picture back. Reading
 // outside a file would stop the run under the address sanitizer.
 TEST_P(BitmapCorpus, ImagesLoadAndSaveBackOrAreRefused) {
-  const fs::path corpus = CorpusFolderPath();
-  if (corpus.empty() || !fs::is_directory(corpus / GetParam().name)) {
-    GTEST_SKIP() << "the BMP corpus is not available";
-  }
+  const auto folder = testing::BmpCorpusFolder();
+  if (!folder) GTEST_SKIP() << "left out by QUORVANE_BMP_CORPUS=off";
+  const fs::path corpus = *folder;
+  ASSERT_TRUE(fs::is_directory(corpus / GetParam().name))
+      << "the BMP corpus folder " << (corpus / GetParam().name)
+      << " is missing; set QUORVANE_BMP_CORPUS to the corpus, or to off to leave it out";
   const auto files = BitmapsIn(corpus / GetParam().name);
   ASSERT_FALSE(files.empty());
 

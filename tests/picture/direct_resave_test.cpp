@@ -16,6 +16,7 @@
 #include "picture/bitmap_check.h"
 #include "picture/bitmap_file.h"
 #include "picture/bitmap_fixtures.h"
+#include "picture/bmp_corpus.h"
 #include "picture/resave_bitmap.h"
 #include "platform/errors.h"
 #include "support/record_builder.h"
@@ -111,21 +112,17 @@ std::vector<Sample> GeneratedSamples() {
   return samples;
 }
 
-fs::path CorpusFolderPath() {
-  if (const char* variable = std::getenv("QUORVANE_BMP_CORPUS"); variable != nullptr && *variable) {
-    return variable;
-  }
-#ifdef QUORVANE_BMP_CORPUS_DEFAULT
-  return QUORVANE_BMP_CORPUS_DEFAULT;
-#else
-  return {};
-#endif
-}
-
 std::vector<Sample> CorpusSamples() {
   std::vector<Sample> samples;
-  const fs::path corpus = CorpusFolderPath();
-  if (corpus.empty() || !fs::is_directory(corpus)) return samples;
+  const auto folder = testing::BmpCorpusFolder();
+  if (!folder) return samples;
+  const fs::path corpus = *folder;
+  if (!fs::is_directory(corpus)) {
+    ADD_FAILURE()
+        << "the BMP corpus folder " << corpus
+        << " is missing; set QUORVANE_BMP_CORPUS to the corpus, or to off to leave it out";
+    return samples;
+  }
   for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
     if (entry.path().extension() != ".bmp") continue;
     std::ifstream in(entry.path(), std::ios::binary);
