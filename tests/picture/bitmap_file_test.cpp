@@ -21,6 +21,7 @@
 #include "support/file_size_limit.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/unprivileged.h"
 
 namespace quorvane::picture {
 namespace {
@@ -222,17 +223,23 @@ TEST(LoadAndResaveBitmap, MissingFileOrFolderNamesThePathAndTheCause) {
 }
 
 TEST(LoadAndResaveBitmap, FileThatCannotBeWrittenBackRaisesCannotCreate) {
-  if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
   TempDrive drive;
   const std::string path = platform::ExportedPicturePath();
   WriteFileBytes(path, testing::SmallBitmap());
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-  try {
-    LoadAndResaveBitmap(path);
-    FAIL() << "no error raised";
-  } catch (const EFOpenError& error) {
-    EXPECT_EQ(error.Message(), "Cannot create file \"C:\\ZOKA\\xxxx.BMP\". Access is denied");
-  }
+  testing::GiveToUnprivilegedUser(drive.Root());
+  // Loaded as an ordinary user, since permissions do not bind the superuser.
+  const int status = testing::RunUnprivileged([&] {
+    try {
+      LoadAndResaveBitmap(path);
+      return 10;
+    } catch (const EFOpenError& error) {
+      return error.Message() == "Cannot create file \"C:\\ZOKA\\xxxx.BMP\". Access is denied" ? 0
+                                                                                              : 11;
+    }
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: no error raised, 11: another message";
 }
 
 // Works for the superuser too, whom file permissions do not stop.

@@ -22,6 +22,7 @@
 #include "support/child_process.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/unprivileged.h"
 
 namespace quorvane::platform {
 namespace {
@@ -54,16 +55,21 @@ TEST(ReplaceFileAtomically, AMissingFolderFailsWithPathNotFound) {
 }
 
 TEST(ReplaceFileAtomically, AReadOnlyFolderKeepsTheEarlierFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string target = drive.File("out.vxq");
   const std::vector<std::uint8_t> earlier(5, 9);
   ASSERT_TRUE(ReplaceFileAtomically(target, earlier));
-  ::chmod(drive.Root().c_str(), 0555);
-  FetchIoResult();
-  EXPECT_FALSE(ReplaceFileAtomically(target, std::vector<std::uint8_t>(7, 1)));
-  EXPECT_EQ(FetchIoResult(), 5);
+  testing::GiveToUnprivilegedUser(drive.Root());
+  // The superuser may write in any folder: the save runs as an ordinary user.
+  const int status = testing::RunUnprivileged([&] {
+    if (::chmod(drive.Root().c_str(), 0555) != 0) return 10;
+    FetchIoResult();
+    if (ReplaceFileAtomically(target, std::vector<std::uint8_t>(7, 1))) return 11;
+    return FetchIoResult() == 5 ? 0 : 12;
+  });
   ::chmod(drive.Root().c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: chmod, 11: saved anyway, 12: not code 5";
   EXPECT_EQ(ReadFileBytes(target), earlier);
   EXPECT_EQ(FilesIn(drive.Root()), 1);
 }

@@ -10,6 +10,7 @@
 #include "platform/io_result.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/unprivileged.h"
 
 namespace quorvane::platform {
 namespace {
@@ -36,14 +37,18 @@ TEST_P(OpenFailure, SetsTheOperatingSystemCode) {
   TempDrive drive;
   testing::WriteFileBytes(drive.File("locked.dat"), {1, 2, 3});
   ::chmod(drive.File("locked.dat").c_str(), 0);
-  FetchIoResult();
-  BinaryFile file;
-  file.OpenForReading(drive.File(GetParam().relative_path));
-  if (::geteuid() == 0 && std::string(GetParam().name) == "Unreadable") {
-    GTEST_SKIP() << "permissions do not bind the superuser";
-  }
-  EXPECT_FALSE(file.IsOpen());
-  EXPECT_EQ(FetchIoResult(), GetParam().expected_code);
+  testing::GiveToUnprivilegedUser(drive.Root());
+  // Opened as an ordinary user, since permissions do not bind the superuser. The child's
+  // exit status is the code it fetched, or 200 when the file opened after all.
+  const int status = testing::RunUnprivileged([&] {
+    FetchIoResult();
+    BinaryFile file;
+    file.OpenForReading(drive.File(GetParam().relative_path));
+    if (file.IsOpen()) return 200;
+    return static_cast<int>(FetchIoResult());
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), GetParam().expected_code);
 }
 
 INSTANTIATE_TEST_SUITE_P(
