@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Whole-process benchmark: quorvane-convert beside the I/O floor of the same reads and writes.
 
-    bench/process_bench.py [--build build/release] [--rounds 5] [--files 1,20,200]
+    bench/process_bench.py [--build build/bench] [--rounds 5] [--files 1,20,200]
                            [--memory-files 1000]
 
 Each round runs, for each batch size, the plain floor, the durable floor (temporary file,
@@ -41,7 +41,7 @@ def max_rss_kib(command, env):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--build", default="build/release")
+    parser.add_argument("--build", default="build/bench")
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--files", default="1,20,200")
     parser.add_argument("--memory-files", type=int, default=1000)

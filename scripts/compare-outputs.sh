@@ -7,11 +7,11 @@
 #
 # The base is main's commit this branch starts from (git merge-base HEAD main) unless given;
 # it is built into a temporary folder. --build names the build holding this tree's
-# quorvane-convert and quorvane_sample_records (default build/release, benchmarks on).
+# quorvane-convert and quorvane_sample_records (default build/bench, the bench preset).
 set -eu
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build="$here/build/release"
+build="$here/build/bench"
 base=""
 baseline=""
 while [ $# -gt 0 ]; do

@@ -16,7 +16,10 @@ T LoadLittleEndian(std::span<const std::uint8_t, sizeof(T)> bytes) {
                                   std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint16_t>>;
   static_assert(sizeof(T) == sizeof(Bits));
   Bits bits = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) bits |= static_cast<Bits>(bytes[i]) << (8 * i);
+  // Shifted in at least 32 bits (a 16-bit value would be promoted to int) and cut back once.
+  for (std::size_t i = 0; i < sizeof(T); ++i) {
+    bits = static_cast<Bits>(bits | (static_cast<std::uint64_t>(bytes[i]) << (8 * i)));
+  }
   return std::bit_cast<T>(bits);
 }
 

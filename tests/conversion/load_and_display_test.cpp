@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeFields,
                                            ModeCase{"Mode5", 5, 3, "<unset>", "<unset>", "<unset>"},
                                            ModeCase{"Mode255", 255, 255, "<unset>", "<unset>",
                                                     "<unset>"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST_F(LoadAndDisplayTest, YesNoFlagAndEmptyCommaList) {
   for (const auto& [flag, text] : std::vector<std::pair<std::uint8_t, std::string>>{

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {" v ", "\xE9\xFF"},
                   " Name = v \0K=\xE9\xFF\0\0"s},
         BlockCase{"EmptyTextEndsTheBlock", "A=1\0\0B=2\0\0"s, {"1"}, "A=1\0\0"s}),
-    [](const ::testing::TestParamInfo<BlockCase>& info) { return info.param.label; });
+    [](const ::testing::TestParamInfo<BlockCase>& case_info) { return case_info.param.label; });
 
 TEST(BlockReading, NineByteExample) {
   const std::string block = MakeBlock({"A=1", "BC"});

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueChange{"ShorterValue", 2, "/", true},
                       ValueChange{"EmptiedValue", 3, "", true},
                       ValueChange{"ValueOfABareName", 1, "x=y", true}),
-    [](const ::testing::TestParamInfo<ValueChange>& info) { return info.param.label; });
+    [](const ::testing::TestParamInfo<ValueChange>& case_info) { return case_info.param.label; });
 
 TEST_F(Editing, SetValueAtChangesOnlyTheEntryGiven) {
   environment_.SetValueAt(3, "other");

@@ -108,7 +108,7 @@ TEST_P(BitmapHeaderCheck, FindsTheFirstFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallBitmapVariants, BitmapHeaderCheck, ::testing::ValuesIn(kHeaderCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& case_info) { return case_info.param.name; });
 
 TEST(BitmapHeaderCheck, EmptyInputIsNotABitmap) {
   EXPECT_EQ(FindBitmapFault({}), BitmapFault::kNotBitmap);
@@ -168,7 +168,7 @@ TEST_P(BitmapMaskCheck, RefusesMasksThatScaleToWrongColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BitFields, BitmapMaskCheck, ::testing::ValuesIn(kMaskCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& case_info) { return case_info.param.name; });
 
 TEST(BitmapMaskCheck, MasksCutOffAfterA40ByteHeader) {
   Bytes file = BitFieldsBitmap(16, 0xF800, 0x07E0, 0x001F);

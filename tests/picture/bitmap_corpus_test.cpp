@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Folders, BitmapCorpus,
                          ::testing::Values(CorpusFolder{"good", Expect::kShown},
                                            CorpusFolder{"questionable", Expect::kShownOrRefused},
                                            CorpusFolder{"bad", Expect::kShownOrRefused}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& case_info) { return case_info.param.name; });
 
 // Pictures that once were saved back different from what was shown (found by fuzzing).
 TEST(BitmapRegressions, PicturesAreSavedBackAsShown) {

@@ -195,7 +195,7 @@ TEST_P(LoadAndResaveInvalid, RaisesInvalidGraphicAndLeavesTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadAndResaveInvalid, ::testing::ValuesIn(InvalidCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& case_info) { return case_info.param.name; });
 
 std::string OpenErrorMessage(const std::string& path) {
   try {

@@ -103,7 +103,7 @@ TEST_P(RleStream, DecodesOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeByTwo, RleStream, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& case_info) { return case_info.param.name; });
 
 TEST(RleStreamSizes, PaddedLengthFollowsTheWidth) {
   // Eight-bit rows of 4 pixels need no padding; rows of 5 are padded to 8.

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OpenCase{"MissingFile", "absent.dat", 2},
                       OpenCase{"MissingFolder", "no-such-folder/absent.dat", 3},
                       OpenCase{"Folder", "ZOKA", 5}, OpenCase{"Unreadable", "locked.dat", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(BinaryFile, OperationsOnAFileThatIsNotOpenFailWith103) {
   FetchIoResult();
