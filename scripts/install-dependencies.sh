@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgtest-dev googletest
           libbenchmark-dev locales qt6-qpa-plugins qt6-svg-dev librsvg2-bin desktop-file-utils
           appstream clang libclang-rt-14-dev xvfb xauth xdotool help2man bash-completion dpkg-dev
-          file lintian)
+          file lintian clang-format clang-tidy)
 
 missing=()
 for package in "${packages[@]}"; do

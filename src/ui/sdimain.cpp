@@ -137,7 +137,9 @@ void TSDIAppForm::ConnectCommands() {
       {"HelpAbout1", &TSDIAppForm::HelpAbout1Execute},
   };
   for (const auto& [name, handler] : commands) {
-    connect(Action(name), &QAction::triggered, this, [this, handler] { RunCommand(handler); });
+    // An init-capture: clang before version 16 cannot capture a structured binding.
+    connect(Action(name), &QAction::triggered, this,
+            [this, command = handler] { RunCommand(command); });
   }
   new StandardEditActions(*this, *Action("EditCut1"), *Action("EditCopy1"), *Action("EditPaste1"));
 }

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Formatting of every C++ file, and a small fixed set of clang-tidy checks (.clang-tidy) over
+# src/, on the compile commands of the debug-sanitize build (run scripts/test.sh first).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+echo "Formatting: clean."
+
+build=build/debug-sanitize
+if [ ! -f "$build/compile_commands.json" ]; then
+  echo "check-style.sh: $build/compile_commands.json is missing; run scripts/test.sh first" >&2
+  exit 1
+fi
+git ls-files 'src/*.cpp' | xargs -P"$(nproc)" -n8 clang-tidy -p "$build" --quiet
+echo "clang-tidy: clean."
