@@ -1,8 +1,6 @@
 #include "child_program.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,31 +11,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "support/unprivileged.h"
+
 namespace quorvane::cli {
 namespace {
-
-struct Identity {
-  uid_t uid = 65534;
-  gid_t gid = 65534;
-};
-
-Identity Nobody() {
-  Identity nobody;
-  if (const passwd* entry = ::getpwnam("nobody")) {
-    nobody.uid = entry->pw_uid;
-    nobody.gid = entry->pw_gid;
-  }
-  return nobody;
-}
-
-// In a forked child: gives up root, as the last step before the work.
-void DropPrivileges(const Identity& nobody) {
-  if (::geteuid() != 0) return;  // permissions already deny for an ordinary user
-  if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody.gid, nobody.gid, nobody.gid) != 0 ||
-      ::setresuid(nobody.uid, nobody.uid, nobody.uid) != 0) {
-    ::_exit(120);
-  }
-}
 
 void Redirect(const std::string& path, int fd) {
   const int opened = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
@@ -52,7 +29,7 @@ ChildProgram::ChildProgram(const std::vector<std::string>& arguments, const Chil
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  const Identity nobody = Nobody();
+  const testing::Identity nobody = testing::Nobody();
   std::array<int, 2> pipe_ends{-1, -1};
   if (setup.output_pipe_closed && ::pipe2(pipe_ends.data(), O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
@@ -72,7 +49,7 @@ ChildProgram::ChildProgram(const std::vector<std::string>& arguments, const Chil
     }
     Redirect(setup.standard_error, STDERR_FILENO);
     if (!setup.working_folder.empty() && ::chdir(setup.working_folder.c_str()) != 0) ::_exit(122);
-    if (setup.unprivileged) DropPrivileges(nobody);
+    if (setup.unprivileged && !testing::DropPrivileges(nobody)) ::_exit(120);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -111,14 +88,14 @@ int ChildProgram::Wait() {
 }
 
 std::string RunUnprivileged(const std::function<void(int output_fd)>& work) {
-  const Identity nobody = Nobody();
+  const testing::Identity nobody = testing::Nobody();
   std::array<int, 2> pipe_ends{-1, -1};
   if (::pipe2(pipe_ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     ::close(pipe_ends[0]);
-    DropPrivileges(nobody);
+    if (!testing::DropPrivileges(nobody)) ::_exit(120);
     work(pipe_ends[1]);
     ::_exit(0);
   }

@@ -162,14 +162,8 @@ TEST(ReplaceFileAtomically, AGroupTheUserMayNotGiveGetsNoAccess) {
   ASSERT_EQ(::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ASSERT_EQ(::chown(target.c_str(), nobody->pw_uid, 0), 0);
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-  const int status = testing::RunInChild([&] {
-    if (::setgroups(0, nullptr) != 0 ||
-        ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
-        ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0) {
-      return 2;
-    }
-    return ReplaceFileAtomically(target, std::vector<std::uint8_t>(4, 3)) ? 0 : 1;
-  });
+  const int status = testing::RunUnprivileged(
+      [&] { return ReplaceFileAtomically(target, std::vector<std::uint8_t>(4, 3)) ? 0 : 1; });
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
   struct stat info {};
