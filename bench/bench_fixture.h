@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
+#include "environment/environ.h"
+#include "picture/bitmap_file.h"
+#include "platform/startup_settings.h"
 
 namespace quorvane::conversion {
 
@@ -32,16 +36,27 @@ class ScratchDrive {
   std::filesystem::path root_;
 };
 
+// The context of a run on this drive, as quorvane-convert makes one: screenless pictures,
+// rewritten directly where they can be and decoded otherwise (in process here; the tool loads
+// its decoder module for them).
+inline ConversionContext BenchContext(const ScratchDrive& drive) {
+  platform::StartupSettings settings = platform::ReadStartupSettings(platform::ProcessVariables());
+  settings.drive_c = drive.Root().string();
+  picture::PictureDecoding decoding = picture::InProcessDecoding();
+  decoding.default_dots_per_metre = picture::kDotsPerMetreWithoutScreen;
+  return ConversionContext(settings, environment::Environment, std::move(decoding));
+}
+
 // A full record: 10,000 lines of a position and an intensity with decimals.
-inline void LoadFullSpectrum() {
-  auto& record = State().SourceRecord;
+inline void LoadFullSpectrum(ConversionState& state) {
+  auto& record = state.SourceRecord;
   for (std::size_t k = 1; k <= kSpectrumCapacity; ++k) {
     const std::string intensity = std::to_string(k * 37 % 9973) + "." + std::to_string(k % 1000);
     record.SetLine(k,
                    std::to_string(400 + k / 10) + "." + std::to_string(k % 10) + "  " + intensity);
   }
   record.SetLineCount(static_cast<std::int32_t>(kSpectrumCapacity));
-  State().Parameters.F2 = 1000.0;
+  state.Parameters.F2 = 1000.0;
 }
 
 }  // namespace quorvane::conversion

@@ -11,24 +11,17 @@
 #include "conversion/process_spectrum_file.h"
 #include "conversion/save_converted_file.h"
 #include "environment/environ.h"
-#include "picture/bitmap_file.h"
-#include "picture/resave_bitmap.h"
 #include "platform/binary_file.h"
 #include "records/little_endian.h"
 
 namespace quorvane::conversion {
 namespace {
 
-// Shows nothing, but loads and re-saves the picture as quorvane-convert does.
-class PictureOnlyView : public ResultView {
+// Shows nothing, as quorvane-convert's view does; the conversion loads and re-saves the picture.
+class NullView : public ResultView {
  public:
   void SetText(std::string_view, std::string_view) override {}
-  void ShowPicture(const std::string& path) override {
-    picture::ResaveBitmap(path, picture::kDotsPerMetreWithoutScreen,
-                          [](std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out) {
-                            picture::ResaveThroughDecoder(file, out);
-                          });
-  }
+  void ShowPicture(std::span<const std::uint8_t>) override {}
   void ShowMessage(std::string_view) override {}
 };
 
@@ -56,15 +49,15 @@ std::vector<std::uint8_t> FullSizeBitmap() {
 
 // Writes a full measurement file (10,000 lines, full-size picture) and returns its path.
 std::string WriteFullMeasurementFile(const ScratchDrive& drive) {
-  ResetState();
-  LoadFullSpectrum();
-  auto& record = State().SourceRecord;
+  ConversionContext context = BenchContext(drive);
+  LoadFullSpectrum(context.State());
+  auto& record = context.State().SourceRecord;
   record.SetF2(1000.0);
   const auto bitmap = FullSizeBitmap();
   std::copy(bitmap.begin(), bitmap.end(), record.PictureData().begin());
   record.SetPictureSize(static_cast<std::int32_t>(bitmap.size()));
   const std::string path = (drive.Root() / "full.dat").string();
-  platform::BinaryFile file;
+  platform::BinaryFile file(context.Io());
   file.Create(path);
   file.Write(record.Bytes());
   file.Close();
@@ -75,10 +68,11 @@ void BM_WholeConversion(benchmark::State& state) {
   ScratchDrive drive;
   environment::EnvironStartup();
   const std::string source = WriteFullMeasurementFile(drive);
-  PictureOnlyView view;
+  ConversionContext context = BenchContext(drive);
+  NullView view;
   for (auto _ : state) {
-    ConvertChosenFile(view, source);
-    SaveConvertedFile(view);
+    ConvertChosenFile(context, view, source);
+    SaveConvertedFile(context, view);
   }
 }
 BENCHMARK(BM_WholeConversion)->Unit(benchmark::kMillisecond);
@@ -86,16 +80,19 @@ BENCHMARK(BM_WholeConversion)->Unit(benchmark::kMillisecond);
 void BM_StageLoadAndDisplay(benchmark::State& state) {
   ScratchDrive drive;
   const std::string source = WriteFullMeasurementFile(drive);
-  State().SourcePath.Assign(source);
-  PictureOnlyView view;
-  for (auto _ : state) LoadAndDisplay(view);
+  ConversionContext context = BenchContext(drive);
+  context.State().SourcePath.Assign(source);
+  NullView view;
+  for (auto _ : state) LoadAndDisplay(context, view);
 }
 BENCHMARK(BM_StageLoadAndDisplay)->Unit(benchmark::kMillisecond);
 
 void BM_StageStamp(benchmark::State& state) {
+  ScratchDrive drive;
   environment::EnvironStartup();
-  PictureOnlyView view;
-  for (auto _ : state) StampConvertedRecord(view);
+  ConversionContext context = BenchContext(drive);
+  NullView view;
+  for (auto _ : state) StampConvertedRecord(context, view);
 }
 BENCHMARK(BM_StageStamp)->Unit(benchmark::kMillisecond);
 
@@ -103,9 +100,10 @@ void BM_StageSave(benchmark::State& state) {
   ScratchDrive drive;
   environment::EnvironStartup();
   const std::string source = WriteFullMeasurementFile(drive);
-  PictureOnlyView view;
-  ConvertChosenFile(view, source);
-  for (auto _ : state) SaveConvertedFile(view);
+  ConversionContext context = BenchContext(drive);
+  NullView view;
+  ConvertChosenFile(context, view, source);
+  for (auto _ : state) SaveConvertedFile(context, view);
 }
 BENCHMARK(BM_StageSave)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include "bench_fixture.h"
-#include "conversion/conversion_state.h"
+
+#include "conversion/conversion_context.h"
 #include "conversion/process_spectrum_file.h"
 
 namespace quorvane::conversion {
@@ -9,14 +11,14 @@ namespace {
 
 void BM_NormaliseFullSpectrum(benchmark::State& state) {
   ScratchDrive drive;
-  ResetState();
-  LoadFullSpectrum();
-  const records::TMeasurementRecord original = State().SourceRecord;
+  ConversionContext context = BenchContext(drive);
+  LoadFullSpectrum(context.State());
+  const auto original = std::make_unique<records::TMeasurementRecord>(context.State().SourceRecord);
   for (auto _ : state) {
     state.PauseTiming();
-    State().SourceRecord = original;
+    context.State().SourceRecord = *original;
     state.ResumeTiming();
-    NormaliseSpectrum();
+    NormaliseSpectrum(context);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kSpectrumCapacity));
 }

@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "environment/environ.h"
+#include "picture/bitmap_file.h"
 #include "platform/exception.h"
-#include "platform/io_result.h"
 #include "support/fuzz_drive.h"
 #include "support/measurement_file.h"
 #include "support/picture_view.h"
@@ -34,13 +33,11 @@ void CheckCompleted(const std::vector<std::uint8_t>& file,
   }
 }
 
-// Every input starts from the zero-filled state, so that a finding does not depend on the
-// inputs before it. The state is rebuilt in place: a fresh 7 MB allocation for every input, as
-// ResetState makes, would take most of the time.
-void FreshState() {
-  conversion::ConversionState& state = conversion::State();
-  state.~ConversionState();
-  new (&state) conversion::ConversionState();
+// The run's one context, as the window keeps it, made once the drive is in place.
+conversion::ConversionContext& Context() {
+  static conversion::ConversionContext context =
+      conversion::ConversionContext::ForThisProcess(picture::InProcessDecoding());
+  return context;
 }
 
 }  // namespace
@@ -48,6 +45,7 @@ void FreshState() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::DriveRoot();
   environment::EnvironStartup();
+  Context();
   return 0;
 }
 
@@ -55,12 +53,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t>& file = fuzzing::MeasurementFile({data, size});
   const std::string path = fuzzing::DriveFile("measurement.dat");
   fuzzing::WriteFileBytes(path, file);
-  FreshState();
-  platform::FetchIoResult();
+  // Every input starts from a new context's state, so that a finding does not depend on the
+  // inputs before it.
+  conversion::ConversionContext& context = Context();
+  context.Reset();
   fuzzing::PictureView view;
-  const auto& state = conversion::State();
+  const auto& state = context.State();
   try {
-    conversion::ConvertChosenFile(view, path);
+    conversion::ConvertChosenFile(context, view, path);
   } catch (const Exception&) {
     // What an interrupted conversion left in the converted record must never be saved.
     if (state.CompletedSourcePath) std::abort();

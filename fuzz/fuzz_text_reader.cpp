@@ -14,11 +14,12 @@ using namespace quorvane::platform;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::size_t capacity = data[0];
-  TextReader reader(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  IoResult io;
+  TextReader reader(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), io);
   for (bool numbers = true; !reader.AtEnd(); numbers = !numbers) {
     for (int i = 0; numbers && i < 2; ++i) {
       const long double value = reader.ReadNumber();
-      const bool refused = FetchIoResult() == io_code::kInvalidNumeric;
+      const bool refused = io.Fetch() == io_code::kInvalidNumeric;
       // A number is finite, or it is refused with 106 and reads as 0.
       if (refused ? value != 0 : !std::isfinite(value)) std::abort();
     }

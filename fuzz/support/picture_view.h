@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,13 +12,16 @@
 
 namespace quorvane::fuzzing {
 
-// The window as the conversion sees it, without a window: the picture goes through the same
-// load and save-back as the picture area, messages are counted, and every text must be UTF-8,
+// The window as the conversion sees it, without a window: the picture is decoded as the picture
+// area decodes it, messages are counted, and every text must be UTF-8,
 // since the conversion decodes the record's 8-bit texts before they reach a view.
 class PictureView final : public conversion::ResultView {
  public:
   void SetText(std::string_view, std::string_view text) override { RequireUtf8(text); }
-  void ShowPicture(const std::string& path) override { picture::LoadAndResaveBitmap(path); }
+  // Decoded as the picture area decodes it.
+  void ShowPicture(std::span<const std::uint8_t> bitmap) override {
+    static_cast<void>(picture::DecodeBitmap(bitmap));
+  }
   void ShowMessage(std::string_view text) override {
     RequireUtf8(text);
     ++messages;

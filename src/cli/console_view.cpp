@@ -1,8 +1,5 @@
 #include "cli/console_view.h"
 
-#include "cli/picture_decoder.h"
-#include "picture/resave_bitmap.h"
-
 namespace quorvane::cli {
 
 void ConsoleView::StartFile(const std::string& display_name) {
@@ -15,10 +12,9 @@ void ConsoleView::SetText(std::string_view field, std::string_view text) {
   fields_[std::string(field)] = std::string(text);
 }
 
-void ConsoleView::ShowPicture(const std::string& path) {
-  // No window, so no screen: a picture without a stated resolution gets Qt's screenless one.
-  static const picture::DecoderRoundTrip decoder = PictureDecoder();
-  picture::ResaveBitmap(path, picture::kDotsPerMetreWithoutScreen, decoder);
+void ConsoleView::ShowPicture(std::span<const std::uint8_t> bitmap) {
+  // Nothing to show it on: the conversion has checked and saved it back already.
+  static_cast<void>(bitmap);
 }
 
 void ConsoleView::ShowMessage(std::string_view text) {

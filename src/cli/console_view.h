@@ -18,7 +18,7 @@ class ConsoleView : public conversion::ResultView {
 
   void StartFile(const std::string& display_name);
   void SetText(std::string_view field, std::string_view text) override;
-  void ShowPicture(const std::string& path) override;
+  void ShowPicture(std::span<const std::uint8_t> bitmap) override;
   void ShowMessage(std::string_view text) override;
   // The wait for the ZOKA folder is said once on the error stream, not kept as a message.
   void ShowWaiting(std::string_view text) override { ShowError(text); }

@@ -10,10 +10,11 @@
 #include "cli/console_view.h"
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
+#include "cli/picture_decoder.h"
 #include "cli/progress_bar.h"
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
 #include "platform/errors.h"
@@ -28,8 +29,9 @@ constexpr const char* kProgram = "quorvane-convert";
 // One run over the sources of the command line, with its counts and its output.
 class Batch {
  public:
-  Batch(const ConvertOptions& options, std::ostream& out, std::ostream& errors)
-      : options_(options), out_(out), errors_(errors), view_(errors) {}
+  Batch(const ConvertOptions& options, conversion::ConversionContext& context, std::ostream& out,
+        std::ostream& errors)
+      : options_(options), context_(context), out_(out), errors_(errors), view_(errors) {}
 
   int Run();
 
@@ -42,6 +44,7 @@ class Batch {
   void ShowSummary(std::size_t not_started);
 
   const ConvertOptions& options_;
+  conversion::ConversionContext& context_;
   std::ostream& out_;
   std::ostream& errors_;
   ConsoleView view_;
@@ -114,12 +117,12 @@ bool Batch::Convert(const std::string& file) {
   bool saved = false;
   std::optional<std::string> error;
   try {
-    conversion::ConvertChosenFile(view_, absolute.empty() ? file : absolute);
-    const auto& completed = conversion::State().CompletedSourcePath;
-    if (completed && *completed == conversion::State().SourcePath.Str()) {
+    conversion::ConvertChosenFile(context_, view_, absolute.empty() ? file : absolute);
+    const conversion::ConversionState& state = context_.State();
+    if (state.CompletedSourcePath && *state.CompletedSourcePath == state.SourcePath.Str()) {
       // The save's confirmation is its only message.
       view_.EchoMessages(!options_.quiet);
-      saved = conversion::SaveConvertedFile(view_);
+      saved = conversion::SaveConvertedFile(context_, view_);
     }
   } catch (const EWaitAbandoned&) {
     view_.EchoMessages(true);
@@ -167,12 +170,15 @@ int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std
     case ConvertOptions::Action::kConvert:
       break;
   }
+  // One context for the whole run, carried from file to file as in the window.
+  conversion::ConversionContext context =
+      conversion::ConversionContext::ForThisProcess(ModulePictureDecoding());
   // Without these folders every file would fail alike; say so once, before any file.
-  if (const auto missing = MissingZokaFolderLine()) {
+  if (const auto missing = MissingZokaFolderLine(context.Folders())) {
     errors << kProgram << ": " << *missing << '\n';
     return kExitSomeFailed;
   }
-  return Batch(options, out, errors).Run();
+  return Batch(options, context, out, errors).Run();
 }
 
 }  // namespace quorvane::cli

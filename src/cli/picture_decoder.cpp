@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/errors.h"
 #include "platform/exception.h"
@@ -23,8 +24,6 @@ std::vector<fs::path> ModuleCandidates() {
 }
 
 PictureDecoderEntry LoadEntry() {
-  static PictureDecoderEntry entry = nullptr;
-  if (entry != nullptr) return entry;
   std::string failure;
   for (const fs::path& candidate : ModuleCandidates()) {
     std::error_code error;
@@ -34,7 +33,7 @@ PictureDecoderEntry LoadEntry() {
       failure = ::dlerror();
       break;
     }
-    entry = reinterpret_cast<PictureDecoderEntry>(::dlsym(module, kPictureDecoderEntry));
+    const auto entry = reinterpret_cast<PictureDecoderEntry>(::dlsym(module, kPictureDecoderEntry));
     if (entry != nullptr) return entry;
     failure = candidate.string() + " has no entry " + kPictureDecoderEntry;
     break;
@@ -45,19 +44,22 @@ PictureDecoderEntry LoadEntry() {
 
 }  // namespace
 
-picture::DecoderRoundTrip PictureDecoder() {
-  return [](std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out) {
-    const PictureDecoderEntry entry = LoadEntry();
-    std::string error;
-    switch (entry(file.data(), file.size(), &out, &error)) {
-      case kDecoderDone:
-        return;
-      case kDecoderInvalidGraphic:
-        throw EInvalidGraphic();
-      default:
-        throw Exception(error);
-    }
-  };
+picture::PictureDecoding ModulePictureDecoding() {
+  // Loaded at the first picture that needs it, then kept for the rest of the run.
+  auto entry = std::make_shared<PictureDecoderEntry>(nullptr);
+  return {picture::kDotsPerMetreWithoutScreen,
+          [entry](std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out) {
+            if (*entry == nullptr) *entry = LoadEntry();
+            std::string error;
+            switch ((*entry)(file.data(), file.size(), &out, &error)) {
+              case kDecoderDone:
+                return;
+              case kDecoderInvalidGraphic:
+                throw EInvalidGraphic();
+              default:
+                throw Exception(error);
+            }
+          }};
 }
 
 }  // namespace quorvane::cli

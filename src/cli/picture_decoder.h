@@ -9,12 +9,13 @@
 
 namespace quorvane::cli {
 
-// The decoder's round trip for the pictures DirectResave does not take. It lives in a module
+// Pictures as the command-line tool loads them: without a screen, and with the decoder's
+// round trip for the pictures DirectResave does not take. The decoder lives in a module
 // of its own (Qt Gui and the 40-odd libraries under it), loaded at the first such picture,
 // so that a run whose pictures are all plain rewrites never loads them. Raises
 // EInvalidGraphic as the decoder does, and an Exception naming the module when it cannot be
 // loaded.
-picture::DecoderRoundTrip PictureDecoder();
+picture::PictureDecoding ModulePictureDecoding();
 
 // The module's one entry point: 0 when `out` holds the round trip's bytes, 1 for a picture the
 // decoder cannot load, 2 for another failure, described in `error`.

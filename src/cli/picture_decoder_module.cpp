@@ -11,7 +11,8 @@ extern "C" __attribute__((visibility("default"))) int quorvane_picture_round_tri
     std::string* error) {
   // Errors cross back as codes: the module has its own copy of the error types.
   try {
-    quorvane::picture::ResaveThroughDecoder({data, size}, *out);
+    QByteArray encoded;
+    quorvane::picture::ResaveThroughDecoder({data, size}, *out, encoded);
     return quorvane::cli::kDecoderDone;
   } catch (const quorvane::EInvalidGraphic&) {
     return quorvane::cli::kDecoderInvalidGraphic;

@@ -31,9 +31,9 @@ std::string ShellWord(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> MissingZokaFolderLine() {
-  const std::string temp = platform::ZokaTempFolder();
-  for (const std::string& folder : {platform::ZokaFolder(), temp}) {
+std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& folders) {
+  const std::string& temp = folders.ZokaTemp();
+  for (const std::string& folder : {folders.Zoka(), temp}) {
     if (IsFolder(folder)) continue;
     const std::string shown = platform::NativePathToUtf8(folder);
     if (Exists(folder)) return shown + " is not a folder; ZOKA and ZOKA/TEMP must be folders";

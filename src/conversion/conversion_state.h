@@ -37,9 +37,4 @@ struct ConversionState {
   std::optional<std::string> CompletedSourcePath;
 };
 
-// The process-wide state, zero-filled at first use.
-ConversionState& State();
-// Gives tests a fresh, zero-filled state.
-void ResetState();
-
 }  // namespace quorvane::conversion

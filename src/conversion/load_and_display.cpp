@@ -2,14 +2,14 @@
 #include <memory>
 #include <string>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/process_spectrum_file.h"
+#include "conversion/resave_picture.h"
 #include "conversion/text_helpers.h"
 #include "platform/binary_file.h"
 #include "platform/fixed_folders.h"
 #include "platform/float_text.h"
 #include "platform/io_result.h"
-#include "platform/large_pages.h"
 #include "platform/text_encoding.h"
 
 namespace quorvane::conversion {
@@ -18,124 +18,127 @@ namespace {
 using records::TMeasurementRecord;
 
 // A reporting step: a pending failure is shown, and the conversion goes on.
-void ReportPendingIoResult(ResultView& view, std::string_view prefix = {}) {
-  if (const std::int32_t code = platform::FetchIoResult(); code != 0) {
+void ReportPendingIoResult(platform::IoResult& io, ResultView& view, std::string_view prefix = {}) {
+  if (const std::int32_t code = io.Fetch(); code != 0) {
     view.ShowMessage(std::string(prefix) + IOErrorText(code));
   }
 }
 
-// The record is read here first, so that a failed read leaves SourceRecord as it was.
-TMeasurementRecord& ReadBuffer() {
-  static const auto buffer = platform::MakeInLargePages<TMeasurementRecord>();
-  return *buffer;
-}
-
 // Reads the first record of the source file into SourceRecord. Returns false when the file
 // yielded no record: it could not be opened or read, or it is shorter than one record.
-bool ReadSourceRecord(ResultView& view, const std::string& path) {
-  platform::BinaryFile file;
+bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::string& path) {
+  platform::IoResult& io = context.Io();
+  platform::BinaryFile file(io);
   file.OpenForReading(path);
   const std::int64_t records = file.SizeInRecords(TMeasurementRecord::kSize);
-  ReportPendingIoResult(view);
+  ReportPendingIoResult(io, view);
   if (records == 0) {
     file.Close();
-    platform::FetchIoResult();
+    io.Fetch();
     view.ShowMessage("Too old file");
     return false;
   }
-  ReportPendingIoResult(view);
-  TMeasurementRecord& buffer = ReadBuffer();
+  ReportPendingIoResult(io, view);
+  // The record is read aside first, so that a failed read leaves SourceRecord as it was.
+  TMeasurementRecord& buffer = *context.Buffers().record;
   const bool read = file.Read(buffer.Bytes());
-  ReportPendingIoResult(view);
+  ReportPendingIoResult(io, view);
   file.Close();
-  ReportPendingIoResult(view);
+  ReportPendingIoResult(io, view);
   if (!read) return false;
-  State().SourceRecord = buffer;
+  context.State().SourceRecord = buffer;
   return true;
 }
 
-void ExportPicture(ResultView& view, const TMeasurementRecord& record) {
+void ExportPicture(ConversionContext& context, ResultView& view, const TMeasurementRecord& record) {
   const std::string prefix = platform::kExportedPictureDisplayName;
-  platform::BinaryFile file;
-  file.Create(platform::ExportedPicturePath());
-  ReportPendingIoResult(view, "On opening " + prefix + " ");
+  platform::IoResult& io = context.Io();
+  platform::BinaryFile file(io);
+  file.Create(context.Folders().ExportedPicture());
+  ReportPendingIoResult(io, view, "On opening " + prefix + " ");
   // A size outside the picture field is cut to it: nothing outside the field is written.
   const auto data = record.PictureData();
   const auto count = static_cast<std::size_t>(
       std::clamp<std::int64_t>(record.PictureSize(), 0, static_cast<std::int64_t>(data.size())));
   file.Write(data.first(count));
-  ReportPendingIoResult(view, "On reading " + prefix + " ");
+  ReportPendingIoResult(io, view, "On reading " + prefix + " ");
   file.Close();
-  ReportPendingIoResult(view, "On closing " + prefix + " ");
+  ReportPendingIoResult(io, view, "On closing " + prefix + " ");
 }
 
 std::string Decimal(std::int64_t value) {
   return std::to_string(value);
 }
 
-void ShowParameters(ResultView& view, const WorkingParameters& p) {
-  using platform::FloatToText;
+void ShowParameters(ResultView& view, const WorkingParameters& p, std::string_view separator) {
+  const auto text = [separator](double value) {
+    return platform::FloatToTextWithSeparator(value, separator);
+  };
   view.SetText("StaticText4", "x1=" + Decimal(p.x1) + "  y1=" + Decimal(p.y1));
   view.SetText("StaticText5", "x2=" + Decimal(p.x2) + "  y2=" + Decimal(p.y2));
-  view.SetText("StaticText6", "F1=" + FloatToText(p.F1) + "  F2=" + FloatToText(p.F2));
-  view.SetText("StaticText7", "L1=" + FloatToText(p.L1) + "  L2=" + FloatToText(p.L2));
+  view.SetText("StaticText6", "F1=" + text(p.F1) + "  F2=" + text(p.F2));
+  view.SetText("StaticText7", "L1=" + text(p.L1) + "  L2=" + text(p.L2));
 }
 
-void ShowCommaList(ResultView& view, const std::string& comma_list) {
+void ShowCommaList(ResultView& view, const std::string& comma_list,
+                   const platform::TextEncoding& encoding) {
   static constexpr std::pair<const char*, std::int32_t> kFields[] = {
       {"Edit1", 1}, {"Edit5", 2}, {"Edit6", 3}, {"Edit7", 4}};
   for (const auto& [field, n] : kFields) {
-    view.SetText(field, platform::AnsiToUtf8(ListField(comma_list, n)));
+    view.SetText(field, encoding.AnsiToUtf8(ListField(comma_list, n)));
   }
 }
 
-void ShowModeFields(ResultView& view, const TMeasurementRecord& record, double f2) {
+void ShowModeFields(ResultView& view, const TMeasurementRecord& record, double f2,
+                    const ConversionContext& context) {
+  const platform::TextEncoding& encoding = context.Encoding();
   const std::uint8_t mode = record.Mode();
   const std::uint8_t sub_mode = record.SubMode();
   if (mode == 0 || mode == 2) {
     view.SetText("Label1", Decimal(mode) + "/" + Decimal(sub_mode));
     if (sub_mode == 2 || sub_mode == 3) {
-      view.SetText("Edit12", CommaToPoint(platform::FloatToText(f2)));
+      view.SetText("Edit12", CommaToPoint(platform::FloatToTextWithSeparator(
+                                 f2, context.DecimalSeparator())));
     } else if (sub_mode == 4) {
       view.SetText("Edit12", "1");
     }
     view.SetText("Edit13", "0");
   } else if (mode == 1) {
-    view.SetText("Edit12", platform::AnsiToUtf8(record.ShortText(1)));
-    view.SetText("Edit13", platform::AnsiToUtf8(record.ShortText(2)));
+    view.SetText("Edit12", encoding.AnsiToUtf8(record.ShortText(1)));
+    view.SetText("Edit13", encoding.AnsiToUtf8(record.ShortText(2)));
   }
 }
 
 }  // namespace
 
-bool LoadAndDisplay(ResultView& view) {
+bool LoadAndDisplay(ConversionContext& context, ResultView& view) {
   ZokaFolderHold hold;
-  return LoadAndDisplay(view, hold);
+  return LoadAndDisplay(context, view, hold);
 }
 
-bool LoadAndDisplay(ResultView& view, ZokaFolderHold& hold) {
-  ConversionState& state = State();
+bool LoadAndDisplay(ConversionContext& context, ResultView& view, ZokaFolderHold& hold) {
+  ConversionState& state = context.State();
   const std::string path = state.SourcePath.Str();
-  if (!ReadSourceRecord(view, path)) return false;
+  if (!ReadSourceRecord(context, view, path)) return false;
 
   const TMeasurementRecord& record = state.SourceRecord;
   view.SetText("StaticText1", platform::NativePathToUtf8(path));
   hold.emplace(
-      platform::ZokaFolder(), [&view](std::string_view text) { view.ShowWaiting(text); },
+      context.Folders().Zoka(), [&view](std::string_view text) { view.ShowWaiting(text); },
       [&view] { return view.KeepWaiting(); });
-  ExportPicture(view, record);
-  view.ShowPicture(platform::ExportedPicturePath());
+  ExportPicture(context, view, record);
+  view.ShowPicture(ResaveExportedPicture(context));
 
   WorkingParameters& p = state.Parameters;
   p = {record.X1(), record.X2(), record.Y1(), record.Y2(),
        record.L1(), record.L2(), record.F1(), record.F2()};
-  ShowParameters(view, p);
+  ShowParameters(view, p, context.DecimalSeparator());
   for (const char* field : {"Edit2", "Edit3", "Edit4"}) view.SetText(field, "0.0");
-  ShowCommaList(view, record.CommaList());
-  ShowModeFields(view, record, p.F2);
+  ShowCommaList(view, record.CommaList(), context.Encoding());
+  ShowModeFields(view, record, p.F2, context);
   for (std::size_t i = 3; i <= 6; ++i) {
     view.SetText("Edit1" + Decimal(static_cast<std::int64_t>(i) + 1),
-                 platform::AnsiToUtf8(record.ShortText(i)));
+                 context.Encoding().AnsiToUtf8(record.ShortText(i)));
   }
   view.SetText("StaticText8", record.YesNoFlag() != 0 ? " NAI" : "  OXI");
   view.SetText("StaticText9", "  " + Decimal(record.LineCount()));

@@ -7,11 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/fixed_point_text.h"
 #include "conversion/process_spectrum_file.h"
 #include "platform/errors.h"
-#include "platform/fixed_folders.h"
 #include "platform/text_file.h"
 
 namespace quorvane::conversion {
@@ -52,8 +51,7 @@ long double Divide(long double dividend, long double divisor) {
   return dividend / divisor;
 }
 
-void KeepUnscaledLines(std::int32_t count) {
-  auto& state = State();
+void KeepUnscaledLines(ConversionState& state, std::int32_t count) {
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::size_t entry = Entry(k);
     const auto line = state.SourceRecord.LineField(entry);
@@ -61,17 +59,17 @@ void KeepUnscaledLines(std::int32_t count) {
   }
 }
 
-void WriteLineCountFile(std::int32_t count) {
-  platform::TextWriter file(platform::ScratchFilePath("N.txt"));
+void WriteLineCountFile(ConversionContext& context, std::int32_t count) {
+  platform::TextWriter file(context.Folders().ScratchFile("N.txt"), context.Buffers().text);
   char digits[16];
   const auto end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
   file.WriteLine(std::string_view(digits, static_cast<std::size_t>(end - digits)));
   file.Close();
 }
 
-void WriteLinesFile(std::int32_t count) {
-  const auto& source = State().SourceRecord;
-  platform::TextWriter file(platform::ScratchFilePath("D.txt"));
+void WriteLinesFile(ConversionContext& context, std::int32_t count) {
+  const auto& source = context.State().SourceRecord;
+  platform::TextWriter file(context.Folders().ScratchFile("D.txt"), context.Buffers().text);
   for (std::int64_t k = 1; k <= count; ++k) {
     // The counted string's characters, read in place.
     const auto field = source.LineField(Entry(k));
@@ -84,23 +82,24 @@ void WriteLinesFile(std::int32_t count) {
 // Numbers that convert but are too large for a double end the conversion with an overflow,
 // as storing them in the double arrays would on the floating-point unit; they are checked
 // after the line's pending I/O failure, so a bad number on the same line is reported first.
-void ReadLinesFile(std::int32_t count) {
-  auto& state = State();
-  platform::TextReader file = platform::OpenTextForReading(platform::ScratchFilePath("D.txt"));
+void ReadLinesFile(ConversionContext& context, std::int32_t count) {
+  auto& state = context.State();
+  platform::TextReader file = platform::OpenTextForReading(context.Folders().ScratchFile("D.txt"),
+                                                           context.Io(), context.Buffers().text);
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::size_t entry = Entry(k);
     const long double position = file.ReadNumber();
     const long double intensity = file.ReadNumber();
     file.SkipLine();
-    RaiseIfIoResultPending();
+    RaiseIfIoResultPending(context.Io());
     state.XValues[entry] = StoreAsDouble(position);
     state.YValues[entry] = StoreAsDouble(intensity);
   }
 }
 
 // YValues[1] is taken even without lines: it then holds what an earlier conversion left.
-double HighestIntensity(std::int32_t count) {
-  const auto& y = State().YValues;
+double HighestIntensity(const ConversionState& state, std::int32_t count) {
+  const auto& y = state.YValues;
   double highest = y[Entry(1)];
   for (std::int64_t k = 2; k <= count; ++k) {
     if (y[Entry(k)] > highest) highest = y[Entry(k)];
@@ -110,9 +109,9 @@ double HighestIntensity(std::int32_t count) {
 
 // The quotient stays extended: a huge one is written in exponent form rather than
 // overflowing, since a double over the smallest double cannot leave the extended range.
-void WriteNormalisedFile(std::int32_t count) {
-  auto& state = State();
-  platform::TextWriter file(platform::ScratchFilePath("Dnorm.txt"));
+void WriteNormalisedFile(ConversionContext& context, std::int32_t count) {
+  auto& state = context.State();
+  platform::TextWriter file(context.Folders().ScratchFile("Dnorm.txt"), context.Buffers().text);
   state.NormFactor = StoreAsDouble(Divide(state.YMax, state.Parameters.F2));
   state.ConvertedRecord.SetNormFactor(state.NormFactor);
   state.ConvertedRecord.ClearNormReserved();
@@ -124,36 +123,37 @@ void WriteNormalisedFile(std::int32_t count) {
     line += "  ";
     line += FixedPointText(intensity, kIntensityWidth, kIntensityDecimals);
     file.WriteLine(line);
-    RaiseIfIoResultPending();
+    RaiseIfIoResultPending(context.Io());
   }
   file.Close();
 }
 
-void ReadNormalisedFile(std::int32_t count) {
-  auto& source = State().SourceRecord;
-  platform::TextReader file = platform::OpenTextForReading(platform::ScratchFilePath("Dnorm.txt"));
+void ReadNormalisedFile(ConversionContext& context, std::int32_t count) {
+  auto& source = context.State().SourceRecord;
+  platform::TextReader file = platform::OpenTextForReading(
+      context.Folders().ScratchFile("Dnorm.txt"), context.Io(), context.Buffers().text);
   std::string line;  // one buffer for every line
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::size_t entry = Entry(k);
     file.ReadLineInto(kLineTextCapacity, line);
     source.SetLine(entry, line);
     file.SkipLine();
-    RaiseIfIoResultPending();
+    RaiseIfIoResultPending(context.Io());
   }
 }
 
 }  // namespace
 
-void NormaliseSpectrum() {
-  auto& state = State();
+void NormaliseSpectrum(ConversionContext& context) {
+  auto& state = context.State();
   const std::int32_t count = state.SourceRecord.LineCount();
-  KeepUnscaledLines(count);
-  WriteLineCountFile(count);
-  WriteLinesFile(count);
-  ReadLinesFile(count);
-  state.YMax = HighestIntensity(count);
-  WriteNormalisedFile(count);
-  ReadNormalisedFile(count);
+  KeepUnscaledLines(state, count);
+  WriteLineCountFile(context, count);
+  WriteLinesFile(context, count);
+  ReadLinesFile(context, count);
+  state.YMax = HighestIntensity(state, count);
+  WriteNormalisedFile(context, count);
+  ReadNormalisedFile(context, count);
 }
 
 }  // namespace quorvane::conversion

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conversion/conversion_context.h"
 #include "conversion/result_view.h"
 
 namespace quorvane::conversion {
@@ -13,6 +14,7 @@ inline constexpr std::size_t kMaxSourcePathLength = 255;
 // ProcessSpectrumFile. A longer path than SourcePath can hold is refused with a message
 // instead of being cut to another file's name. Raised errors pass to the caller.
 // Returns false when the path was refused.
-bool ConvertChosenFile(ResultView& view, const std::string& native_path);
+bool ConvertChosenFile(ConversionContext& context, ResultView& view,
+                       const std::string& native_path);
 
 }  // namespace quorvane::conversion

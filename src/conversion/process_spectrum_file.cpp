@@ -1,18 +1,16 @@
 #include "conversion/process_spectrum_file.h"
 
-#include "conversion/conversion_state.h"
-
 namespace quorvane::conversion {
 
-void ProcessSpectrumFile(ResultView& view) {
-  ConversionState& state = State();
+void ProcessSpectrumFile(ConversionContext& context, ResultView& view) {
+  ConversionState& state = context.State();
   // Until this conversion has run to its end, ConvertedRecord holds nothing that may be saved.
   state.CompletedSourcePath.reset();
   ZokaFolderHold hold;
-  if (!LoadAndDisplay(view, hold)) return;
-  NormaliseSpectrum();
+  if (!LoadAndDisplay(context, view, hold)) return;
+  NormaliseSpectrum(context);
   hold.reset();
-  StampConvertedRecord(view);
+  StampConvertedRecord(context, view);
   state.CompletedSourcePath = state.SourcePath.Str();
 }
 

@@ -2,14 +2,15 @@
 
 #include <optional>
 
+#include "conversion/conversion_context.h"
 #include "conversion/result_view.h"
 #include "platform/zoka_folder_lock.h"
 
 namespace quorvane::conversion {
 
-// Converts the file named by State().SourcePath: loads and shows it, normalises its
+// Converts the file named by the context's SourcePath: loads and shows it, normalises its
 // spectrum and stamps the converted record. Raised errors end it and pass to the caller.
-void ProcessSpectrumFile(ResultView& view);
+void ProcessSpectrumFile(ConversionContext& context, ResultView& view);
 
 // The ZOKA folder as one conversion holds it, from the picture export until the last
 // scratch file has been read back, so that no other conversion changes its files meanwhile.
@@ -19,9 +20,9 @@ using ZokaFolderHold = std::optional<platform::ZokaFolderLock>;
 // Returns false when the file yielded no record, which ends the conversion. The ZOKA folder
 // is taken into `hold` before the picture is exported; without `hold` it is held only while
 // the stage runs.
-bool LoadAndDisplay(ResultView& view, ZokaFolderHold& hold);
-bool LoadAndDisplay(ResultView& view);
-void NormaliseSpectrum();
-void StampConvertedRecord(ResultView& view);
+bool LoadAndDisplay(ConversionContext& context, ResultView& view, ZokaFolderHold& hold);
+bool LoadAndDisplay(ConversionContext& context, ResultView& view);
+void NormaliseSpectrum(ConversionContext& context);
+void StampConvertedRecord(ConversionContext& context, ResultView& view);
 
 }  // namespace quorvane::conversion

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,9 +14,9 @@ class ResultView {
   virtual ~ResultView() = default;
   // Sets the text of the control with this object name (Edit1, StaticText4, Label2, ...).
   virtual void SetText(std::string_view field, std::string_view text) = 0;
-  // Loads the bitmap file at this native path, shows it and saves it back to the same path.
-  // Raises EFOpenError or EInvalidGraphic when it cannot.
-  virtual void ShowPicture(const std::string& path) = 0;
+  // Shows the picture the conversion has loaded, checked and saved back: the bytes of its
+  // bitmap file as saved, empty for an empty picture.
+  virtual void ShowPicture(std::span<const std::uint8_t> bitmap) = 0;
   // Shows a modal message with an OK button and returns when it is closed.
   virtual void ShowMessage(std::string_view text) = 0;
 

@@ -1,6 +1,6 @@
 #include "conversion/save_converted_file.h"
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "platform/atomic_file.h"
 #include "platform/errors.h"
 #include "platform/io_result.h"
@@ -12,8 +12,8 @@ std::string ConvertedFilePath(const std::string& source_path) {
   return source_path + ".vxq";
 }
 
-bool SaveConvertedFile(ResultView& view) {
-  const ConversionState& state = State();
+bool SaveConvertedFile(ConversionContext& context, ResultView& view) {
+  const ConversionState& state = context.State();
   const std::string source = state.SourcePath.Str();
   // Only a record that a completed conversion made from this very file may carry its name.
   if (!state.CompletedSourcePath || *state.CompletedSourcePath != source) {
@@ -23,9 +23,11 @@ bool SaveConvertedFile(ResultView& view) {
                                platform::NativePathToUtf8(source) + " did not complete.");
     return false;
   }
-  platform::FetchIoResult();
-  if (!platform::ReplaceFileAtomically(ConvertedFilePath(source), state.ConvertedRecord.Bytes())) {
-    RaiseIfIoResultPending();
+  platform::IoResult& io = context.Io();
+  io.Fetch();
+  if (!platform::ReplaceFileAtomically(ConvertedFilePath(source), state.ConvertedRecord.Bytes(),
+                                       io)) {
+    RaiseIfIoResultPending(io);
     throw EInOutError(101);
   }
   view.ShowMessage("Saved in the same directory");

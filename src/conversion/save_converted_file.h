@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conversion/conversion_context.h"
 #include "conversion/result_view.h"
 
 namespace quorvane::conversion {
@@ -10,8 +11,8 @@ namespace quorvane::conversion {
 // with ".vxq" appended.
 std::string ConvertedFilePath(const std::string& source_path);
 
-// The save command: writes State().ConvertedRecord next to the source and confirms through
-// the view. Returns true when a file was written.
-bool SaveConvertedFile(ResultView& view);
+// The save command: writes the context's ConvertedRecord next to the source and confirms
+// through the view. Returns true when a file was written.
+bool SaveConvertedFile(ConversionContext& context, ResultView& view);
 
 }  // namespace quorvane::conversion

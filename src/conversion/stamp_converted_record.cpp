@@ -2,11 +2,9 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/conversion_state.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/stamp_names.h"
 #include "platform/local_date.h"
-#include "platform/system_language.h"
 #include "platform/text_encoding.h"
 
 namespace quorvane::conversion {
@@ -16,27 +14,30 @@ using Name = records::TConvertedRecord::Name;
 
 // Stores the name in all three copies; each copy keeps at most 30 bytes, cut so that no
 // two-byte character loses its second byte.
-void StampName(records::TConvertedRecord& record, Name name, const std::string& value) {
+void StampName(records::TConvertedRecord& record, Name name, const std::string& value,
+               const platform::TextEncoding& encoding) {
   constexpr std::size_t kNameCapacity = 30;
-  const std::string_view stored = platform::AnsiPrefix(value, kNameCapacity);
+  const std::string_view stored = encoding.AnsiPrefix(value, kNameCapacity);
   for (std::size_t copy = 1; copy <= 3; ++copy) record.SetStampedName(name, copy, stored);
 }
 
 }  // namespace
 
-void StampConvertedRecord(ResultView& view) {
-  ConversionState& state = State();
+void StampConvertedRecord(ConversionContext& context, ResultView& view) {
+  ConversionState& state = context.State();
   records::TConvertedRecord& converted = state.ConvertedRecord;
   std::ranges::copy(state.SourceRecord.Bytes(), converted.MeasurementBytes().begin());
-  const StampNames& names = StampNamesOfThisRun();
-  StampName(converted, Name::kUser, names.user);
-  StampName(converted, Name::kComputer, names.computer);
-  converted.SetLanguageId(platform::SystemDefaultLanguageId());
-  StampName(converted, Name::kSystem, names.system);
+  const StampNames& names = context.Names();
+  const platform::TextEncoding& encoding = context.Encoding();
+  StampName(converted, Name::kUser, names.user, encoding);
+  StampName(converted, Name::kComputer, names.computer, encoding);
+  converted.SetLanguageId(context.LanguageId());
+  StampName(converted, Name::kSystem, names.system, encoding);
   for (std::size_t date = 1; date <= 3; ++date) {
     converted.SetDate(date, platform::TodayAsDayNumber());
   }
-  view.SetText("Label2", "Today is  " + platform::ShortDateText(converted.Date(1)));
+  view.SetText("Label2", "Today is  " + platform::ShortDateText(converted.Date(1),
+                                                                context.Settings().locale.time));
 }
 
 }  // namespace quorvane::conversion

@@ -1,7 +1,5 @@
 #include "conversion/stamp_names.h"
 
-#include <cstdint>
-
 #include "environment/environ.h"
 #include "platform/system_names.h"
 #include "platform/text_encoding.h"
@@ -17,15 +15,10 @@ std::optional<std::string> SnapshotValue(const environment::TEnvironment* snapsh
   return snapshot->FindValue(variable);
 }
 
-// The snapshot holds ANSI texts already; the platform's names are turned into ANSI.
-std::string Limited(std::string_view ansi) {
-  return std::string(platform::AnsiPrefix(ansi, kLookupLimit));
-}
-
-std::string UserName(const environment::TEnvironment* snapshot,
-                     const PlatformNameSource& platform) {
+std::string UserName(const environment::TEnvironment* snapshot, const PlatformNameSource& platform,
+                     const platform::TextEncoding& encoding) {
   if (auto value = SnapshotValue(snapshot, "USERNAME")) return *value;
-  if (auto login = platform.login_name()) return platform::LocaleToAnsi(*login);
+  if (auto login = platform.login_name()) return encoding.LocaleToAnsi(*login);
   for (const char* variable : {"LOGNAME", "USER"}) {
     auto value = SnapshotValue(snapshot, variable);
     if (value && !value->empty()) return *value;
@@ -40,31 +33,19 @@ PlatformNameSource SystemNameSource() {
 }
 
 StampNames ResolveStampNames(const environment::TEnvironment* snapshot,
-                             const PlatformNameSource& platform) {
-  StampNames names;
-  names.user = Limited(UserName(snapshot, platform));
-  const auto computer = SnapshotValue(snapshot, "COMPUTERNAME");
-  names.computer = Limited(computer ? *computer : platform::LocaleToAnsi(platform.host_name()));
-  const auto system = SnapshotValue(snapshot, "OS");
-  names.system = Limited(system ? *system : platform::LocaleToAnsi(platform.system_name()));
-  return names;
-}
-
-const StampNames& StampNamesOfThisRun() {
-  struct Resolved {
-    std::uint64_t revision;
-    int code_page;
-    StampNames names;
+                             const PlatformNameSource& platform,
+                             const platform::TextEncoding& encoding) {
+  // The snapshot holds ANSI texts already; the platform's names are turned into ANSI.
+  const auto limited = [&encoding](std::string_view ansi) {
+    return std::string(encoding.AnsiPrefix(ansi, kLookupLimit));
   };
-  static std::optional<Resolved> resolved;
-  // Tests put other snapshots and locales in place; any change resolves the names again.
-  const environment::TEnvironment* snapshot = environment::Environment;
-  const std::uint64_t revision = snapshot != nullptr ? snapshot->Revision() : 0;
-  const int code_page = platform::AnsiCodePage();
-  if (!resolved || resolved->revision != revision || resolved->code_page != code_page) {
-    resolved = Resolved{revision, code_page, ResolveStampNames(snapshot, SystemNameSource())};
-  }
-  return resolved->names;
+  StampNames names;
+  names.user = limited(UserName(snapshot, platform, encoding));
+  const auto computer = SnapshotValue(snapshot, "COMPUTERNAME");
+  names.computer = limited(computer ? *computer : encoding.LocaleToAnsi(platform.host_name()));
+  const auto system = SnapshotValue(snapshot, "OS");
+  names.system = limited(system ? *system : encoding.LocaleToAnsi(platform.system_name()));
+  return names;
 }
 
 }  // namespace quorvane::conversion

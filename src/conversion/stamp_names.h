@@ -8,6 +8,10 @@ namespace quorvane::environment {
 class TEnvironment;
 }
 
+namespace quorvane::platform {
+class TextEncoding;
+}
+
 namespace quorvane::conversion {
 
 // The names a converted record is stamped with, in the ANSI code page, each at most 255
@@ -33,12 +37,11 @@ PlatformNameSource SystemNameSource();
 // Each name is the snapshot's value when the snapshot holds the variable, even as the
 // empty text; otherwise the platform's counterpart: the user's login name (else the
 // snapshot's LOGNAME, else its USER), the host name and the system's name.
+// The platform's names are turned into the ANSI code page of `encoding`. Looking a name up
+// passes over every variable, so a run resolves its names once (ConversionContext), not for
+// every file: the snapshot does not change while the program runs.
 StampNames ResolveStampNames(const environment::TEnvironment* snapshot,
-                             const PlatformNameSource& platform);
-
-// The names of this run, resolved on first use from the process-wide snapshot. Looking a
-// name up passes over every variable, so it is done once and not for every file; the
-// snapshot does not change while the program runs.
-const StampNames& StampNamesOfThisRun();
+                             const PlatformNameSource& platform,
+                             const platform::TextEncoding& encoding);
 
 }  // namespace quorvane::conversion

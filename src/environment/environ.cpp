@@ -1,7 +1,6 @@
 #include "environment/environ.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <cstdlib>
 #include <cstring>
@@ -31,13 +30,9 @@ char* Put(char* cursor, std::string_view bytes) {
   return cursor + bytes.size();
 }
 
-std::atomic<uint64_t> last_revision{0};
-
 }  // namespace
 
-TEnvironment::TEnvironment() {
-  Changed();
-}
+TEnvironment::TEnvironment() = default;
 
 TEnvironment::TEnvironment(const char* block) {
   SetBlock(block);
@@ -45,10 +40,6 @@ TEnvironment::TEnvironment(const char* block) {
 
 TEnvironment::~TEnvironment() {
   ClearValues();
-}
-
-void TEnvironment::Changed() {
-  FRevision = ++last_revision;
 }
 
 void TEnvironment::AddToBlockSize(int64_t bytes) {
@@ -75,18 +66,15 @@ void TEnvironment::Assign(const TPersistent* source) {
   FList = std::move(copy);
   FBlockSize = static_cast<int32_t>(size);
   FModified = true;
-  Changed();
 }
 
 void TEnvironment::ClearValues() {
   for (int32_t index = 0; index < FList.Count(); ++index) FList.At(index).value.reset();
-  Changed();
 }
 
 void TEnvironment::SetBlock(const char* block) {
   FList.Clear();
   FBlockSize = 1;
-  Changed();
   if (block == nullptr) return;
   for (const char* text = block; *text != '\0';) {
     const std::string_view whole(text);
@@ -128,7 +116,6 @@ void TEnvironment::Delete(int32_t index) {
   FBlockSize -= static_cast<int32_t>(EntryBlockBytes(entry));
   FList.Delete(index);
   FModified = true;
-  Changed();
 }
 
 std::string TEnvironment::GetValue(std::string_view name) const {
@@ -151,7 +138,6 @@ void TEnvironment::SetValueAt(int32_t index, std::string value) {
   AddToBlockSize(static_cast<int64_t>(value.size()) - ValueLength(entry));
   if (entry.value && *entry.value != value) FModified = true;
   entry.value = std::move(value);
-  Changed();
 }
 
 void EnvironStartup() {

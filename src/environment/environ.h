@@ -74,18 +74,13 @@ class TEnvironment : public TPersistent {
 
   bool Modified() const { return FModified; }
   int32_t BlockSize() const { return FBlockSize; }
-  // A number that changes with every change of the contents and that no other snapshot of
-  // the process has had, so that what was read from a snapshot can be kept until it changes.
-  uint64_t Revision() const { return FRevision; }
 
  private:
   void AddToBlockSize(int64_t bytes);
-  void Changed();
 
   bool FModified = false;
   TStringList FList;
   int32_t FBlockSize = 1;
-  uint64_t FRevision = 0;
 };
 
 // The process's environment as it was when the program started; null before EnvironStartup

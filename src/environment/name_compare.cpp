@@ -26,20 +26,21 @@ bool SameAsciiIgnoringCase(std::string_view first, std::string_view second) {
                     [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
 }
 
-icu::UnicodeString DecodeAnsi(std::string_view ansi) {
-  const std::string utf8 = platform::AnsiToUtf8(ansi);
+icu::UnicodeString DecodeAnsi(std::string_view ansi, const platform::TextEncoding& encoding) {
+  const std::string utf8 = encoding.AnsiToUtf8(ansi);
   return icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
 }
 
 }  // namespace
 
-bool SameTextIgnoringCase(std::string_view first, std::string_view second) {
+bool SameTextIgnoringCase(std::string_view first, std::string_view second,
+                          const platform::TextEncoding& encoding) {
   // Every ANSI code page keeps the ASCII letters where ASCII has them, and a text of ASCII
   // bytes only holds no lead byte of a double-byte character either.
   if (IsAscii(first) && IsAscii(second)) return SameAsciiIgnoringCase(first, second);
-  const icu::UnicodeString first_text = DecodeAnsi(first);
-  const icu::UnicodeString second_text = DecodeAnsi(second);
+  const icu::UnicodeString first_text = DecodeAnsi(first, encoding);
+  const icu::UnicodeString second_text = DecodeAnsi(second, encoding);
   // A text the code page cannot decode is compared letter by letter in ASCII instead.
   if ((first_text.isEmpty() && !first.empty()) || (second_text.isEmpty() && !second.empty())) {
     return SameAsciiIgnoringCase(first, second);

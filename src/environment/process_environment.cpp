@@ -38,9 +38,10 @@ namespace {
 // The variables in the locale's character set, turned into the ANSI code page. A text
 // never carries a zero byte, so the conversion's output is cut at one should it appear.
 std::vector<std::string> AnsiEnvironmentTexts() {
+  const platform::TextEncoding encoding = platform::ProcessTextEncoding();
   std::vector<std::string> texts;
   for (char** variable = environ; variable != nullptr && *variable != nullptr; ++variable) {
-    std::string text = platform::LocaleToAnsi(*variable);
+    std::string text = encoding.LocaleToAnsi(*variable);
     text.resize(std::strlen(text.c_str()));
     texts.push_back(std::move(text));
   }
@@ -81,11 +82,12 @@ void RemoveProcessEnvironmentVariable(const std::string& name) {
     ::unsetenv(name.c_str());
     return;
   }
+  const platform::TextEncoding encoding = platform::ProcessTextEncoding();
   std::vector<std::string> matching;
   for (char** variable = environ; variable != nullptr && *variable != nullptr; ++variable) {
     const std::string_view text(*variable);
     const std::string_view locale_name = text.substr(0, text.find('='));
-    if (platform::LocaleToAnsi(locale_name) == name) matching.emplace_back(locale_name);
+    if (encoding.LocaleToAnsi(locale_name) == name) matching.emplace_back(locale_name);
   }
   for (const std::string& locale_name : matching) ::unsetenv(locale_name.c_str());
 }

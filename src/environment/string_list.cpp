@@ -5,6 +5,8 @@
 
 namespace quorvane::environment {
 
+TStringList::TStringList() : encoding_(platform::ProcessTextEncoding()) {}
+
 void TStringList::Add(std::string name, std::optional<std::string> value) {
   entries_.push_back({std::move(name), std::move(value)});
 }
@@ -30,7 +32,7 @@ void TStringList::Delete(int32_t index) {
 
 int32_t TStringList::IndexOfName(std::string_view name) const {
   for (int32_t index = 0; index < Count(); ++index) {
-    if (SameTextIgnoringCase(entries_[static_cast<std::size_t>(index)].name, name)) {
+    if (SameTextIgnoringCase(entries_[static_cast<std::size_t>(index)].name, name, encoding_)) {
       return index;
     }
   }

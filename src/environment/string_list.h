@@ -4,7 +4,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/text_encoding.h"
 
 namespace quorvane::environment {
 
@@ -13,6 +16,11 @@ namespace quorvane::environment {
 // case. A value can be absent (released while its name stays).
 class TStringList {
  public:
+  // Names outside ASCII are compared as texts of `encoding`: by default the process's locale
+  // when the list is made.
+  TStringList();
+  explicit TStringList(platform::TextEncoding encoding) : encoding_(std::move(encoding)) {}
+
   struct Entry {
     std::string name;
     std::optional<std::string> value;
@@ -36,6 +44,7 @@ class TStringList {
  private:
   void CheckIndex(int32_t index) const;
 
+  platform::TextEncoding encoding_;
   std::vector<Entry> entries_;
 };
 

@@ -48,14 +48,15 @@ void WriteWholeFile(const std::string& path, const std::string& bytes) {
   }
 }
 
-void WriteExport(const std::string& path, const std::string& source, const RecordFile& record) {
+void WriteExport(const std::string& path, const std::string& source, const RecordFile& record,
+                 const platform::TextEncoding& encoding) {
   ExportFormat format = ExportFormat::kCsv;
   if (!ExportFormatOf(path, format)) throw ExportError("The name must end in .csv or .jdx");
   const RecordSpectrum spectrum = SpectrumOf(record);
   const bool converted = record.kind == RecordKind::kConverted;
   WriteWholeFile(path, format == ExportFormat::kCsv
                            ? CsvDocument(spectrum, converted)
-                           : JcampDocument(FileNameOf(source), record, spectrum.lines));
+                           : JcampDocument(FileNameOf(source), record, spectrum.lines, encoding));
 }
 
 }  // namespace quorvane::inspect

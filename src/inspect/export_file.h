@@ -3,6 +3,7 @@
 #include <string>
 
 #include "inspect/record_file.h"
+#include "platform/text_encoding.h"
 
 namespace quorvane::inspect {
 
@@ -13,8 +14,10 @@ enum class ExportFormat { kCsv, kJcamp };
 bool ExportFormatOf(const std::string& path, ExportFormat& format);
 
 // Writes the spectrum of the record read from `source` to `path`, replacing the file only
-// when the whole export was written. Throws ExportError.
-void WriteExport(const std::string& path, const std::string& source, const RecordFile& record);
+// when the whole export was written; record texts are decoded with `encoding`. Throws
+// ExportError.
+void WriteExport(const std::string& path, const std::string& source, const RecordFile& record,
+                 const platform::TextEncoding& encoding);
 
 // Writes `bytes` to `path` through a temporary that replaces the file once complete.
 // Throws ExportError.

@@ -21,7 +21,7 @@ constexpr int kWrongUsage = 2;
 // Writes the picture and exports asked for; false when any failed, each failure told on
 // `error`.
 bool WriteOutputs(const InspectOptions& options, const std::string& file, const RecordFile& record,
-                  std::ostream& error) {
+                  const platform::TextEncoding& encoding, std::ostream& error) {
   bool all_written = true;
   const auto attempt = [&](const std::string& path, const auto& write) {
     try {
@@ -35,7 +35,7 @@ bool WriteOutputs(const InspectOptions& options, const std::string& file, const 
     attempt(*options.plot, [&] { WritePlot(*options.plot, PlotModelOf(file, record)); });
   }
   for (const std::string& path : options.exports) {
-    attempt(path, [&] { WriteExport(path, file, record); });
+    attempt(path, [&] { WriteExport(path, file, record, encoding); });
   }
   return all_written;
 }
@@ -57,13 +57,15 @@ int RunInspect(const std::vector<std::string>& arguments, StandardOutput& out,
     return out.state() == StandardOutput::State::kFailed ? kSomethingFailed : kAllDone;
   }
 
+  // Record texts are in the ANSI code page of the locale the program was started in.
+  const platform::TextEncoding encoding = platform::ProcessTextEncoding();
   int status = kAllDone;
   for (const std::string& file : options.files) {
     std::string json;
     try {
       const RecordFile record = ReadRecordFile(file);
-      if (!WriteOutputs(options, file, record, error)) status = kSomethingFailed;
-      json = RecordFileJson(file, record);
+      if (!WriteOutputs(options, file, record, encoding, error)) status = kSomethingFailed;
+      json = RecordFileJson(file, record, encoding);
     } catch (const ReadError& failure) {
       error << "quorvane-inspect: " << file << ": " << failure.what() << "\n";
       json = ErrorJson(file, failure.what());

@@ -70,11 +70,13 @@ std::string OneLine(std::string text) {
 
 class JcampWriter {
  public:
+  explicit JcampWriter(const platform::TextEncoding& encoding) : encoding_(encoding) {}
+
   void Field(const std::string& label, const std::string& value) {
     text_ += "##" + label + "=" + (value.empty() ? "" : " " + value) + "\n";
   }
   void UserText(const std::string& name, const std::string& ansi) {
-    Field("$" + name, OneLine(platform::AnsiToUtf8(ansi)));
+    Field("$" + name, OneLine(encoding_.AnsiToUtf8(ansi)));
   }
   void UserNumber(const std::string& name, double value) {
     Field("$" + name, std::isfinite(value) ? ShortestText(value) : "?");
@@ -89,8 +91,10 @@ class JcampWriter {
     text_ += "\n";
   }
   std::string& text() { return text_; }
+  const platform::TextEncoding& encoding() const { return encoding_; }
 
  private:
+  const platform::TextEncoding& encoding_;
   std::string text_;
 };
 
@@ -168,7 +172,7 @@ void AddPairData(JcampWriter& jcamp, const std::vector<SpectrumPoint>& points, D
 }  // namespace
 
 std::string JcampDocument(const std::string& title, const RecordFile& record,
-                          const SpectrumLines& lines) {
+                          const SpectrumLines& lines, const platform::TextEncoding& encoding) {
   const std::vector<SpectrumPoint> points = PointsOf(lines);
   if (points.empty()) throw ExportError("The spectrum has no line with two numbers to export");
 
@@ -186,7 +190,7 @@ std::string JcampDocument(const std::string& title, const RecordFile& record,
   const auto y_as_read = [&y_scale](double y) { return y_scale.Value(y_scale.Integer(y)); };
   const auto [lowest, highest] = std::minmax_element(intensities.begin(), intensities.end());
 
-  JcampWriter jcamp;
+  JcampWriter jcamp(encoding);
   jcamp.Field("TITLE", OneLine(title));
   jcamp.Field("JCAMP-DX", "5.01");
   jcamp.Field("DATA TYPE", "SPECTRUM");
@@ -194,7 +198,7 @@ std::string JcampDocument(const std::string& title, const RecordFile& record,
                                                       ? "converted record"
                                                       : "measurement record"));
   jcamp.Field("OWNER", record.kind == RecordKind::kConverted
-                           ? OneLine(platform::AnsiToUtf8(record.converted->StampedName(
+                           ? OneLine(encoding.AnsiToUtf8(record.converted->StampedName(
                                  records::TConvertedRecord::Name::kUser, 1)))
                            : "");
   AddRecordFields(jcamp, record);

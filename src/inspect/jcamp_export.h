@@ -4,6 +4,7 @@
 
 #include "inspect/record_file.h"
 #include "inspect/record_spectrum.h"
+#include "platform/text_encoding.h"
 
 namespace quorvane::inspect {
 
@@ -13,8 +14,9 @@ namespace quorvane::inspect {
 // powers of ten chosen so that every value keeps the digits its line has. Positions evenly
 // spaced within that precision go out as ##XYDATA=(X++(Y..Y)) with ##DELTAX, others as
 // ##XYDATA=(XY..XY) pairs (the form common readers take; some know no ##XYPOINTS). Lines are at
-// most 80 characters. Throws ExportError when no line holds a point.
+// most 80 characters. Record texts are decoded from the ANSI code page of `encoding`. Throws
+// ExportError when no line holds a point.
 std::string JcampDocument(const std::string& title, const RecordFile& record,
-                          const SpectrumLines& lines);
+                          const SpectrumLines& lines, const platform::TextEncoding& encoding);
 
 }  // namespace quorvane::inspect

@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <array>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "inspect/export_error.h"
 #include "inspect/export_file.h"
@@ -16,24 +19,35 @@ namespace {
 
 // Qt's start-up notes (such as a missing XDG_RUNTIME_DIR) mean nothing to the user of a
 // command-line tool; only critical messages get through.
-QtMessageHandler qt_handler = nullptr;
-
 void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if ((type == QtCriticalMsg || type == QtFatalMsg) && qt_handler != nullptr) {
-    qt_handler(type, context, message);
+  if (type == QtCriticalMsg || type == QtFatalMsg) {
+    std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
   }
 }
 
-// The inspection never shows a window, so the offscreen platform is forced.
-std::unique_ptr<QGuiApplication> EnsureGuiApplication() {
-  if (QGuiApplication::instance() != nullptr) return nullptr;
-  if (qt_handler == nullptr) qt_handler = qInstallMessageHandler(QuietMessages);
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "quorvane-inspect";
-  static char* argv[] = {name, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
+// The GUI application that painting needs, while a plot is drawn. The inspection never shows
+// a window, so the offscreen platform is forced.
+class OffscreenApplication {
+ public:
+  OffscreenApplication() : previous_handler_(qInstallMessageHandler(QuietMessages)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    application_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
+  }
+  ~OffscreenApplication() {
+    application_.reset();
+    qInstallMessageHandler(previous_handler_);
+  }
+  OffscreenApplication(const OffscreenApplication&) = delete;
+  OffscreenApplication& operator=(const OffscreenApplication&) = delete;
+
+ private:
+  QtMessageHandler previous_handler_;
+  // The application keeps referring to these for as long as it exists.
+  int argc_ = 1;
+  std::array<char, 17> name_{"quorvane-inspect"};
+  std::array<char*, 2> argv_{name_.data(), nullptr};
+  std::unique_ptr<QGuiApplication> application_;
+};
 
 QByteArray PngBytes(const PlotModel& model, const PlotLayout& layout) {
   QImage image(layout.size, QImage::Format_RGB32);
@@ -91,7 +105,9 @@ bool PlotFormatOf(const std::string& path, PlotFormat& format) {
 }
 
 std::string PlotBytes(const PlotModel& model, PlotFormat format) {
-  const std::unique_ptr<QGuiApplication> application = EnsureGuiApplication();
+  // A program that has its own application paints with it.
+  std::optional<OffscreenApplication> application;
+  if (QGuiApplication::instance() == nullptr) application.emplace();
   const PlotLayout layout = LayoutFor(model.panels.size());
   const QByteArray bytes =
       format == PlotFormat::kPng ? PngBytes(model, layout) : SvgBytes(model, layout);

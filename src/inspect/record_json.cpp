@@ -22,8 +22,8 @@ QString Utf8(const std::string& utf8) {
   return QString::fromStdString(utf8);
 }
 
-QString Ansi(const std::string& ansi) {
-  return Utf8(platform::AnsiToUtf8(ansi));
+QString Ansi(const std::string& ansi, const platform::TextEncoding& encoding) {
+  return Utf8(encoding.AnsiToUtf8(ansi));
 }
 
 // JSON has no NaN or infinities; Qt would write them as null too, but saying so here keeps
@@ -37,12 +37,13 @@ QJsonValue Integer(std::int64_t value) {
 }
 
 QJsonArray LinesJson(const SpectrumLines& points,
-                     const std::function<std::string(std::size_t)>& line) {
+                     const std::function<std::string(std::size_t)>& line,
+                     const platform::TextEncoding& encoding) {
   QJsonArray lines;
   for (std::size_t k = 1; k <= points.size(); ++k) {
     const std::optional<SpectrumPoint>& point = points[k - 1];
     lines.append(QJsonObject{
-        {"text", Ansi(line(k))},
+        {"text", Ansi(line(k), encoding)},
         {"position", point ? Number(point->position) : QJsonValue()},
         {"intensity", point ? Number(point->intensity) : QJsonValue()},
     });
@@ -51,7 +52,7 @@ QJsonArray LinesJson(const SpectrumLines& points,
 }
 
 void AddMeasurementFields(QJsonObject& object, const TMeasurementRecord& record,
-                          const SpectrumLines& lines) {
+                          const SpectrumLines& lines, const platform::TextEncoding& encoding) {
   object["x1"] = Integer(record.X1());
   object["x2"] = Integer(record.X2());
   object["y1"] = Integer(record.Y1());
@@ -61,25 +62,27 @@ void AddMeasurementFields(QJsonObject& object, const TMeasurementRecord& record,
   object["F1"] = Number(record.F1());
   object["F2"] = Number(record.F2());
   object["PictureSize"] = Integer(record.PictureSize());
-  object["CommaList"] = Ansi(record.CommaList());
+  object["CommaList"] = Ansi(record.CommaList(), encoding);
   for (std::size_t n = 1; n <= TMeasurementRecord::Layout::kShortTextCount; ++n) {
-    object["ShortText" + QString::number(n)] = Ansi(record.ShortText(n));
+    object["ShortText" + QString::number(n)] = Ansi(record.ShortText(n), encoding);
   }
   object["Mode"] = Integer(record.Mode());
   object["SubMode"] = Integer(record.SubMode());
   object["YesNoFlag"] = Integer(record.YesNoFlag());
   object["LineCount"] = Integer(record.LineCount());
-  object["Lines"] = LinesJson(lines, [&record](std::size_t k) { return record.Line(k); });
+  object["Lines"] = LinesJson(
+      lines, [&record](std::size_t k) { return record.Line(k); }, encoding);
 }
 
 void AddConvertedFields(QJsonObject& object, const TConvertedRecord& record,
-                        const SpectrumLines& unscaled_lines) {
+                        const SpectrumLines& unscaled_lines,
+                        const platform::TextEncoding& encoding) {
   using Name = TConvertedRecord::Name;
   for (std::size_t copy = 1; copy <= 3; ++copy) {
     const QString number = QString::number(copy);
-    object["SystemName" + number] = Ansi(record.StampedName(Name::kSystem, copy));
-    object["ComputerName" + number] = Ansi(record.StampedName(Name::kComputer, copy));
-    object["UserName" + number] = Ansi(record.StampedName(Name::kUser, copy));
+    object["SystemName" + number] = Ansi(record.StampedName(Name::kSystem, copy), encoding);
+    object["ComputerName" + number] = Ansi(record.StampedName(Name::kComputer, copy), encoding);
+    object["UserName" + number] = Ansi(record.StampedName(Name::kUser, copy), encoding);
   }
   object["LanguageId"] = Integer(record.LanguageId());
   object["language_id_hex"] = Utf8(LanguageIdHex(record.LanguageId()));
@@ -92,8 +95,8 @@ void AddConvertedFields(QJsonObject& object, const TConvertedRecord& record,
     };
   }
   object["NormFactor"] = Number(record.NormFactor());
-  object["UnscaledLines"] =
-      LinesJson(unscaled_lines, [&record](std::size_t k) { return record.UnscaledLine(k); });
+  object["UnscaledLines"] = LinesJson(
+      unscaled_lines, [&record](std::size_t k) { return record.UnscaledLine(k); }, encoding);
 }
 
 std::string CompactLine(const QJsonObject& object) {
@@ -102,14 +105,17 @@ std::string CompactLine(const QJsonObject& object) {
 
 }  // namespace
 
-std::string RecordFileJson(const std::string& file, const RecordFile& record) {
+std::string RecordFileJson(const std::string& file, const RecordFile& record,
+                           const platform::TextEncoding& encoding) {
   const RecordSpectrum spectrum = SpectrumOf(record);
   QJsonObject object;
   object["file"] = Utf8(platform::NativePathToUtf8(file));
   const bool converted = record.kind == RecordKind::kConverted;
   object["kind"] = converted ? "converted" : "measurement";
-  AddMeasurementFields(object, *record.measurement, spectrum.lines);
-  if (converted) AddConvertedFields(object, *record.converted, spectrum.unscaled_lines);
+  AddMeasurementFields(object, *record.measurement, spectrum.lines, encoding);
+  if (converted) {
+    AddConvertedFields(object, *record.converted, spectrum.unscaled_lines, encoding);
+  }
   object["error"] = QJsonValue();
   return CompactLine(object);
 }

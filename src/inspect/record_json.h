@@ -3,6 +3,7 @@
 #include <string>
 
 #include "inspect/record_file.h"
+#include "platform/text_encoding.h"
 
 namespace quorvane::inspect {
 
@@ -12,8 +13,10 @@ namespace quorvane::inspect {
 // since JSON has no NaN or infinities.
 
 // The one-line JSON object that describes a file that was read. `file` is the path as
-// given on the command line; record texts are decoded from the ANSI code page to UTF-8.
-std::string RecordFileJson(const std::string& file, const RecordFile& record);
+// given on the command line; record texts are decoded from the ANSI code page of `encoding`
+// to UTF-8.
+std::string RecordFileJson(const std::string& file, const RecordFile& record,
+                           const platform::TextEncoding& encoding);
 
 // The one-line JSON object for a file that could not be read.
 std::string ErrorJson(const std::string& file, const std::string& message);

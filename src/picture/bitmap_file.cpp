@@ -6,11 +6,11 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "picture/bitmap_check.h"
-#include "picture/picture_file_io.h"
 #include "picture/rle_bitmap.h"
 #include "platform/errors.h"
 
@@ -65,40 +65,34 @@ std::span<const std::uint8_t> BytesOf(const QByteArray& array) {
           static_cast<std::size_t>(array.size())};
 }
 
-// The buffers of the last picture, reused by the next: a fresh 2 MB buffer for each picture
-// would be handed back to the system and faulted in again every time.
-struct PictureBuffers {
-  std::vector<std::uint8_t> read;
-  QByteArray encoded;
-};
-
-PictureBuffers& Buffers() {
-  static PictureBuffers buffers;
-  return buffers;
-}
-
 }  // namespace
 
-QImage LoadAndResaveBitmap(const std::string& native_path) {
-  PictureBuffers& buffers = Buffers();
-  ReadWholeFile(native_path, buffers.read);
-  QImage image = buffers.read.empty() ? QImage() : Decode(buffers.read);
-  Encode(image, buffers.encoded);
-  WriteWholeFile(native_path, BytesOf(buffers.encoded));
-  return image;
+QImage DecodeBitmap(std::span<const std::uint8_t> file) {
+  return file.empty() ? QImage() : Decode(file);
 }
 
-void ResaveThroughDecoder(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out) {
-  PictureBuffers& buffers = Buffers();
-  Encode(file.empty() ? QImage() : Decode(file), buffers.encoded);
-  const auto bytes = BytesOf(buffers.encoded);
+void ResaveThroughDecoder(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out,
+                          QByteArray& encoded) {
+  Encode(DecodeBitmap(file), encoded);
+  const auto bytes = BytesOf(encoded);
   out.assign(bytes.begin(), bytes.end());
 }
 
 std::vector<std::uint8_t> ResaveThroughDecoder(std::span<const std::uint8_t> file) {
   std::vector<std::uint8_t> out;
-  ResaveThroughDecoder(file, out);
+  QByteArray encoded;
+  ResaveThroughDecoder(file, out, encoded);
   return out;
+}
+
+PictureDecoding InProcessDecoding() {
+  // A picture's memory is kept for the next, as a fresh 2 MB buffer for each would be handed
+  // back to the system and faulted in again every time.
+  auto encoded = std::make_shared<QByteArray>();
+  return {QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX(),
+          [encoded](std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out) {
+            ResaveThroughDecoder(file, out, *encoded);
+          }};
 }
 
 }  // namespace quorvane::picture

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/descriptor_io.h"
 #include "platform/errors.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
@@ -119,35 +120,30 @@ bool LinkUnnamed(int fd, const std::string& name) {
 // A private file stays private: the new file gets the mode and group of the one it replaces.
 // When the group cannot be given (the user is not a member of it), the group gets no access
 // rather than access it did not have.
-bool KeepOwnership(int fd, const Target& target, const std::string& path) {
+bool KeepOwnership(int fd, const Target& target, const std::string& path, IoResult& io) {
 #ifdef _WIN32
-  (void)fd, (void)target, (void)path;
+  (void)fd, (void)target, (void)path, (void)io;
   return true;
 #else
   if (!target.exists) return true;
   mode_t mode = target.mode;
   if (::fchown(fd, static_cast<uid_t>(-1), target.group) != 0) mode &= ~static_cast<mode_t>(070);
   if (::fchmod(fd, mode) != 0) {
-    SetIoResult(OsErrorFromErrno(errno, path));
+    io.Set(OsErrorFromErrno(errno, path));
     return false;
   }
   return true;
 #endif
 }
 
-bool WriteAndFlush(int fd, std::span<const std::uint8_t> bytes, const std::string& path) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      SetIoResult(n == 0 ? io_code::kDiskFull : WriteFailureCode(errno, path));
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
+bool WriteAndFlush(int fd, std::span<const std::uint8_t> bytes, const std::string& path,
+                   IoResult& io) {
+  if (const Transfer written = WriteFully(fd, bytes); written.error != 0) {
+    io.Set(WriteFailureCode(written.error, path));
+    return false;
   }
   if (::fsync(fd) != 0) {
-    SetIoResult(WriteFailureCode(errno, path));
+    io.Set(WriteFailureCode(errno, path));
     return false;
   }
   return true;
@@ -193,11 +189,11 @@ class Temporary {
     if (!name.empty()) ::unlink(name.c_str());
   }
   // Closes the file and keeps its name; false with the code set when closing fails.
-  bool Close(const std::string& path) {
+  bool Close(const std::string& path, IoResult& io) {
     const int result = ::close(fd);
     fd = -1;
     if (result != 0 && errno != EINTR) {
-      SetIoResult(WriteFailureCode(errno, path));
+      io.Set(WriteFailureCode(errno, path));
       return false;
     }
     return true;
@@ -211,7 +207,7 @@ enum class Linked { kAsTarget, kAsTemporary, kFailed, kNotPossible };
 
 // Links the unnamed file in: straight under the target's name when there is no file of that
 // name (nothing is left behind even if the process dies now), else under a temporary name.
-Linked LinkIn(Temporary& file, const Target& target, const std::string& path) {
+Linked LinkIn(Temporary& file, const Target& target, const std::string& path, IoResult& io) {
   if (!target.exists) {
     if (LinkUnnamed(file.fd, path)) return Linked::kAsTarget;
     if (errno != EEXIST) return Linked::kNotPossible;
@@ -224,14 +220,14 @@ Linked LinkIn(Temporary& file, const Target& target, const std::string& path) {
     }
     if (errno != EEXIST) return Linked::kNotPossible;
   }
-  SetIoResult(OsErrorFromErrno(EEXIST, path));
+  io.Set(OsErrorFromErrno(EEXIST, path));
   return Linked::kFailed;
 }
 
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           SaveTemporary kind) {
+                           IoResult& io, SaveTemporary kind) {
   const Target target = InspectTarget(path);
   Temporary file;
   if (kind == SaveTemporary::kUnnamedWherePossible) {
@@ -239,7 +235,7 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
     // The temporary file lives in the target's folder, so a missing or read-only folder fails
     // here with the code the target itself would have given.
     if (file.fd < 0 && !HasNoUnnamedFiles(errno)) {
-      SetIoResult(OsErrorFromErrno(errno, path));
+      io.Set(OsErrorFromErrno(errno, path));
       return false;
     }
   }
@@ -248,15 +244,17 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
     file.fd = CreateNamedTemporary(path, file.name);
     if (file.fd < 0) {
       file.name.clear();
-      SetIoResult(OsErrorFromErrno(errno, path));
+      io.Set(OsErrorFromErrno(errno, path));
       return false;
     }
   }
-  if (!KeepOwnership(file.fd, target, path) || !WriteAndFlush(file.fd, bytes, path)) return false;
+  if (!KeepOwnership(file.fd, target, path, io) || !WriteAndFlush(file.fd, bytes, path, io)) {
+    return false;
+  }
   if (unnamed) {
-    switch (LinkIn(file, target, path)) {
+    switch (LinkIn(file, target, path, io)) {
       case Linked::kAsTarget:
-        if (!file.Close(path)) return false;
+        if (!file.Close(path, io)) return false;
         SyncFolder(FolderOf(path));
         return true;
       case Linked::kAsTemporary:
@@ -265,12 +263,12 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
         return false;
       case Linked::kNotPossible:
         // Neither /proc nor the privilege for AT_EMPTY_PATH: write the file again, named.
-        return ReplaceFileAtomically(path, bytes, SaveTemporary::kNamed);
+        return ReplaceFileAtomically(path, bytes, io, SaveTemporary::kNamed);
     }
   }
-  if (!file.Close(path)) return false;
+  if (!file.Close(path, io)) return false;
   if (!RenameOver(file.name, path)) {
-    SetIoResult(RenameFailureCode(path));
+    io.Set(RenameFailureCode(path));
     return false;
   }
   file.name.clear();

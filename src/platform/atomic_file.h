@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "platform/io_result.h"
+
 namespace quorvane::platform {
 
 // Where the bytes wait until they take the target's name.
@@ -19,9 +21,9 @@ enum class SaveTemporary {
 // new one: the bytes go to a temporary file in the same folder, are flushed to disk, and only
 // then take the target's name. The new file keeps the mode and group of the file it
 // replaces. A link or anything else than a regular file at `path` is left alone and raises
-// ENotRegularFile. On other failures the pending I/O result code is set, any earlier file of
-// that name is left as it was, no temporary file remains, and false is returned.
+// ENotRegularFile. On other failures the code is set in `io`, any earlier file of that name
+// is left as it was, no temporary file remains, and false is returned.
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           SaveTemporary kind = SaveTemporary::kUnnamedWherePossible);
+                           IoResult& io, SaveTemporary kind = SaveTemporary::kUnnamedWherePossible);
 
 }  // namespace quorvane::platform

@@ -5,14 +5,17 @@
 #include <span>
 #include <string>
 
+#include "platform/io_result.h"
+
 namespace quorvane::platform {
 
 // An untyped file in the style the conversion expects: every operation that fails sets the
-// pending I/O result code (io_result.h) instead of throwing, so callers decide whether a
-// failure is reported or raised. An operation on a file that is not open fails with 103.
+// pending I/O result code of the IoResult it is given instead of throwing, so callers decide
+// whether a failure is reported or raised. An operation on a file that is not open fails with 103.
 class BinaryFile {
  public:
-  BinaryFile() = default;
+  // Failures are set in `io`.
+  explicit BinaryFile(IoResult& io) : io_(io) {}
   ~BinaryFile();
   BinaryFile(const BinaryFile&) = delete;
   BinaryFile& operator=(const BinaryFile&) = delete;
@@ -37,6 +40,7 @@ class BinaryFile {
   void Close();
 
  private:
+  IoResult& io_;
   int fd_ = -1;
   std::string path_;
 };

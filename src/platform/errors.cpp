@@ -27,8 +27,8 @@ std::string RaisedIoErrorText(int32_t code) {
 
 EInOutError::EInOutError(int32_t code) : Exception(RaisedIoErrorText(code)), code_(code) {}
 
-void RaiseIfIoResultPending() {
-  if (const int32_t code = platform::FetchIoResult(); code != 0) throw EInOutError(code);
+void RaiseIfIoResultPending(platform::IoResult& io) {
+  if (const int32_t code = io.Fetch(); code != 0) throw EInOutError(code);
 }
 
 }  // namespace quorvane

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/exception.h"
+#include "platform/io_result.h"
 
 namespace quorvane {
 
@@ -21,7 +22,7 @@ class EInOutError : public Exception {
 std::string RaisedIoErrorText(int32_t code);
 
 // Raises EInOutError when an I/O result code is pending (and clears it).
-void RaiseIfIoResultPending();
+void RaiseIfIoResultPending(platform::IoResult& io);
 
 class ERangeError : public Exception {
  public:

@@ -1,22 +1,10 @@
 #include "platform/fixed_folders.h"
 
-#include <cstdlib>
+#include <utility>
 
 namespace quorvane::platform {
 
 namespace {
-std::string DriveC() {
-#ifdef _WIN32
-  return "C:";
-#else
-  if (const char* drive = std::getenv("QUORVANE_DRIVE_C"); drive != nullptr && *drive != '\0') {
-    return drive;
-  }
-  const char* home = std::getenv("HOME");
-  return home != nullptr ? home : "";
-#endif
-}
-
 constexpr char kSeparator =
 #ifdef _WIN32
     '\\';
@@ -25,27 +13,17 @@ constexpr char kSeparator =
 #endif
 }  // namespace
 
-std::string ZokaFolder() {
-  return DriveC() + kSeparator + "ZOKA";
+FixedFolders::FixedFolders(std::string drive_c)
+    : zoka_(std::move(drive_c) + kSeparator + "ZOKA"),
+      zoka_temp_(zoka_ + kSeparator + "TEMP"),
+      exported_picture_(zoka_ + kSeparator + "xxxx.BMP") {}
+
+std::string FixedFolders::ScratchFile(const std::string& file_name) const {
+  return zoka_temp_ + kSeparator + file_name;
 }
 
-std::string ZokaTempFolder() {
-  return ZokaFolder() + kSeparator + "TEMP";
-}
-
-std::string ExportedPicturePath() {
-  return ZokaFolder() + kSeparator + "xxxx.BMP";
-}
-
-std::string ScratchFilePath(const std::string& file_name) {
-  return ZokaTempFolder() + kSeparator + file_name;
-}
-
-}  // namespace quorvane::platform
-
-namespace quorvane::platform {
-std::string DisplayPath(const std::string& native_path) {
-  const std::string folder = ZokaFolder();
+std::string FixedFolders::DisplayPath(const std::string& native_path) const {
+  const std::string& folder = zoka_;
   if (native_path.size() <= folder.size() || native_path.compare(0, folder.size(), folder) != 0 ||
       native_path[folder.size()] != kSeparator) {
     return native_path;
@@ -56,4 +34,5 @@ std::string DisplayPath(const std::string& native_path) {
   }
   return shown;
 }
+
 }  // namespace quorvane::platform

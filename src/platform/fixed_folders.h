@@ -4,22 +4,29 @@
 
 namespace quorvane::platform {
 
-// The program's fixed folder, written C:\ZOKA in every message. On systems without drive
-// letters it is $QUORVANE_DRIVE_C/ZOKA, or $HOME/ZOKA when that variable is not set.
-std::string ZokaFolder();
-std::string ZokaTempFolder();
-
-// Native path of the exported picture and its name as messages show it.
-std::string ExportedPicturePath();
 inline constexpr const char* kExportedPictureDisplayName = "C:\\ZOKA\\xxxx.BMP";
 
-// Native path of a scratch file of the normalisation (N.txt, D.txt, Dnorm.txt).
-std::string ScratchFilePath(const std::string& file_name);
+// The program's fixed folder, written C:\ZOKA in every message, and the files in it. On
+// systems without drive letters, drive C: is a folder of the user's (StartupSettings).
+class FixedFolders {
+ public:
+  explicit FixedFolders(std::string drive_c);
 
-}  // namespace quorvane::platform
+  const std::string& Zoka() const { return zoka_; }
+  const std::string& ZokaTemp() const { return zoka_temp_; }
+  // Native path of the exported picture; messages show it as kExportedPictureDisplayName.
+  const std::string& ExportedPicture() const { return exported_picture_; }
+  // Native path of a scratch file of the normalisation (N.txt, D.txt, Dnorm.txt).
+  std::string ScratchFile(const std::string& file_name) const;
 
-namespace quorvane::platform {
-// The path as messages show it: inside the fixed folder, the Windows form "C:\ZOKA\...";
-// any other path unchanged.
-std::string DisplayPath(const std::string& native_path);
+  // The path as messages show it: inside the fixed folder, the Windows form "C:\ZOKA\...";
+  // any other path unchanged.
+  std::string DisplayPath(const std::string& native_path) const;
+
+ private:
+  std::string zoka_;
+  std::string zoka_temp_;
+  std::string exported_picture_;
+};
+
 }  // namespace quorvane::platform

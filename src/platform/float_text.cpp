@@ -63,9 +63,9 @@ std::string FloatToTextWithSeparator(double value, std::string_view decimal_sepa
   return out;
 }
 
-std::string DecimalSeparator() {
+std::string DecimalSeparator(std::string_view numeric_locale) {
   UErrorCode status = U_ZERO_ERROR;
-  const std::string locale = UserLocaleName("LC_NUMERIC");
+  const std::string locale = IcuLocaleName(numeric_locale);
   std::unique_ptr<UNumberFormat, decltype(&unum_close)> format(
       unum_open(UNUM_DECIMAL, nullptr, 0, locale.c_str(), nullptr, &status), &unum_close);
   if (U_FAILURE(status)) return ".";
@@ -79,10 +79,6 @@ std::string DecimalSeparator() {
               &status);
   if (U_FAILURE(status)) return ".";
   return std::string(utf8.data(), static_cast<std::size_t>(utf8_length));
-}
-
-std::string FloatToText(double value) {
-  return FloatToTextWithSeparator(value, DecimalSeparator());
 }
 
 }  // namespace quorvane::platform

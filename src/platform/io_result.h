@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 namespace quorvane::platform {
 
@@ -18,9 +19,16 @@ inline constexpr int32_t kInvalidNumeric = 106;
 }  // namespace io_code
 
 // The pending I/O result code: every failing file operation replaces it, and fetching it
-// returns it and clears it to 0. It is process-wide, like the conversion state it reports on.
-void SetIoResult(int32_t code);
-int32_t FetchIoResult();
-int32_t PeekIoResult();
+// returns it and clears it to 0. One lives in each conversion context, carried from file to
+// file like the rest of it.
+class IoResult {
+ public:
+  void Set(int32_t code) { pending_ = code; }
+  int32_t Fetch() { return std::exchange(pending_, 0); }
+  int32_t Peek() const { return pending_; }
+
+ private:
+  int32_t pending_ = 0;
+};
 
 }  // namespace quorvane::platform

@@ -70,8 +70,8 @@ double DayNumberOfDate(int year, unsigned month, unsigned day) {
   return static_cast<double>(DaysFromCivil(year, month, day) + kUnixEpochDay);
 }
 
-std::string ShortDateText(double day_number) {
-  const std::string locale = UserLocaleName("LC_TIME");
+std::string ShortDateText(double day_number, std::string_view time_locale) {
+  const std::string locale = IcuLocaleName(time_locale);
   const std::u16string pattern = ShortDatePattern(locale);
   UErrorCode status = U_ZERO_ERROR;
   std::unique_ptr<UDateFormat, decltype(&udat_close)> format(

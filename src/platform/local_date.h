@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace quorvane::platform {
 
@@ -16,7 +17,8 @@ double DayNumberOfInstant(std::time_t instant);
 // A civil (proleptic Gregorian) date as a day number.
 double DayNumberOfDate(int year, unsigned month, unsigned day);
 
-// A day number as text in the user's short date format (always with a four-digit year).
-std::string ShortDateText(double day_number);
+// A day number as text in the short date format of a time locale setting
+// (LocaleSettings::time), always with a four-digit year.
+std::string ShortDateText(double day_number, std::string_view time_locale);
 
 }  // namespace quorvane::platform

@@ -50,15 +50,13 @@ std::uint16_t LanguageIdForLocale(std::string_view locale_name) {
   return static_cast<std::uint16_t>(lcid & 0xFFFF);
 }
 
-std::uint16_t SystemDefaultLanguageId() {
+std::uint16_t SystemDefaultLanguageId(std::string_view messages_locale) {
 #ifdef _WIN32
+  static_cast<void>(messages_locale);
   return GetSystemDefaultLangID();
 #else
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return LanguageIdForLocale(value);
-  }
-  return kUnitedStatesEnglish;
+  if (messages_locale.empty()) return kUnitedStatesEnglish;
+  return LanguageIdForLocale(messages_locale);
 #endif
 }
 

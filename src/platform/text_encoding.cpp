@@ -4,25 +4,17 @@
 
 #include <QFile>
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include "platform/startup_settings.h"
 
 namespace quorvane::platform {
 namespace {
 
-std::string_view LocaleName() {
-  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return value;
-  }
-  return "C";
-}
-
 // The codeset part of a locale name ("el_GR.ISO-8859-7@euro" gives "ISO-8859-7"); modern
 // systems without one speak UTF-8.
-std::string LocaleCodeset() {
-  std::string_view name = LocaleName();
+std::string LocaleCodeset(std::string_view name) {
   const auto dot = name.find('.');
   if (dot == std::string_view::npos) return "UTF-8";
   std::string_view codeset = name.substr(dot + 1);
@@ -43,10 +35,6 @@ Converter OpenConverter(const std::string& name) {
     converter.reset(ucnv_open("windows-1252", &status));
   }
   return converter;
-}
-
-std::string AnsiConverterName() {
-  return "windows-" + std::to_string(AnsiCodePage());
 }
 
 std::u16string ToUnicode(const std::string& charset, std::string_view bytes) {
@@ -116,10 +104,6 @@ int AnsiCodePageForLocale(std::string_view locale_name) {
   return 1252;
 }
 
-int AnsiCodePage() {
-  return AnsiCodePageForLocale(LocaleName());
-}
-
 bool IsLeadByte(int code_page, unsigned char byte) {
   switch (code_page) {
     case 932:  // Shift JIS: 0xA1 to 0xDF are single-byte katakana.
@@ -146,20 +130,32 @@ std::size_t AnsiPrefixLength(std::string_view ansi, std::size_t limit, int code_
   return length;
 }
 
-std::string_view AnsiPrefix(std::string_view ansi, std::size_t limit) {
-  return ansi.substr(0, AnsiPrefixLength(ansi, limit, AnsiCodePage()));
+TextEncoding::TextEncoding(std::string_view locale_name)
+    : code_page_(AnsiCodePageForLocale(locale_name.empty() ? "C" : locale_name)),
+      codeset_(LocaleCodeset(locale_name)) {}
+
+std::string TextEncoding::AnsiConverterName() const {
+  return "windows-" + std::to_string(code_page_);
 }
 
-std::string AnsiToUtf8(std::string_view ansi) {
+std::string_view TextEncoding::AnsiPrefix(std::string_view ansi, std::size_t limit) const {
+  return ansi.substr(0, AnsiPrefixLength(ansi, limit, code_page_));
+}
+
+std::string TextEncoding::AnsiToUtf8(std::string_view ansi) const {
   return FromUnicode("UTF-8", ToUnicode(AnsiConverterName(), ansi), false);
 }
 
-std::string Utf8ToAnsi(std::string_view utf8) {
+std::string TextEncoding::Utf8ToAnsi(std::string_view utf8) const {
   return FromUnicode(AnsiConverterName(), ToUnicode("UTF-8", utf8), true);
 }
 
-std::string LocaleToAnsi(std::string_view locale_text) {
-  return FromUnicode(AnsiConverterName(), ToUnicode(LocaleCodeset(), locale_text), true);
+std::string TextEncoding::LocaleToAnsi(std::string_view locale_text) const {
+  return FromUnicode(AnsiConverterName(), ToUnicode(codeset_, locale_text), true);
+}
+
+TextEncoding ProcessTextEncoding() {
+  return TextEncoding(LocaleOfCategory(ProcessVariables(), "LC_CTYPE"));
 }
 
 std::string NativePathToUtf8(std::string_view native_path) {

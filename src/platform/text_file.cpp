@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/descriptor_io.h"
 #include "platform/errors.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
 #include "platform/regular_file.h"
+#include "platform/spare_buffers.h"
 
 namespace quorvane::platform {
 namespace {
@@ -105,38 +107,14 @@ std::optional<long double> ConvertNumber(std::string_view run) {
   return negative ? -value : value;
 }
 
-// Memory of earlier scratch files, so that the next one is read or written into pages the
-// process already has instead of fresh ones from the system.
-constexpr std::size_t kSpareBufferCount = 2;
-constexpr std::size_t kLargestSpareBuffer = std::size_t{16} << 20;
-
-std::vector<std::string>& SpareBuffers() {
-  static std::vector<std::string> spares;
-  return spares;
-}
-
-std::string TakeSpareBuffer() {
-  auto& spares = SpareBuffers();
-  if (spares.empty()) return {};
-  std::string buffer = std::move(spares.back());
-  spares.pop_back();
-  buffer.clear();
-  return buffer;
-}
-
-void KeepSpareBuffer(std::string&& buffer) {
-  auto& spares = SpareBuffers();
-  if (buffer.capacity() <= 15 || buffer.capacity() > kLargestSpareBuffer) return;
-  if (spares.size() < kSpareBufferCount) spares.push_back(std::move(buffer));
-}
-
 }  // namespace
 
 TextReader::~TextReader() {
-  KeepSpareBuffer(std::move(bytes_));
+  if (spares_ != nullptr) spares_->Keep(std::move(bytes_));
 }
 
-TextReader::TextReader(std::string bytes) : bytes_(std::move(bytes)) {
+TextReader::TextReader(std::string bytes, IoResult& io, SpareBuffers* spares)
+    : bytes_(std::move(bytes)), io_(&io), spares_(spares) {
   end_ = bytes_.find(static_cast<char>(kEndOfFileMark));
   if (end_ == std::string::npos) end_ = bytes_.size();
 }
@@ -151,7 +129,7 @@ long double TextReader::ReadNumber() {
   }
   const auto value = ConvertNumber(std::string_view(bytes_).substr(start, position_ - start));
   if (!value) {
-    SetIoResult(io_code::kInvalidNumeric);
+    io_->Set(io_code::kInvalidNumeric);
     return 0;
   }
   return *value;
@@ -184,36 +162,24 @@ void TextReader::ReadLineInto(std::size_t capacity, std::string& line) {
   }
 }
 
-TextReader OpenTextForReading(const std::string& path) {
+TextReader OpenTextForReading(const std::string& path, IoResult& io, SpareBuffers& spares) {
   const OpenedFile file = OpenRegularFileForReading(path);
   if (file.fd < 0) throw EInOutError(file.error);
-  std::string bytes = TakeSpareBuffer();
-  int32_t failure = 0;
-  // Sized from fstat and read in one call (one byte more shows the end without a second
-  // buffer); a file that grew meanwhile is read on, up to the limit.
+  OwnedDescriptor descriptor(file.fd);
+  std::string bytes = spares.Take();
+  // Sized from fstat and read in one call; a file that grew meanwhile is read on, up to the
+  // limit, and what lies past it is left alone.
   struct stat info {};
   const std::size_t stated =
       ::fstat(file.fd, &info) == 0 ? static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) : 0;
-  bytes.resize(std::min(stated + 1, kTextFileReadLimit));
-  std::size_t size = 0;
-  while (size < kTextFileReadLimit) {
-    if (size == bytes.size()) bytes.resize(std::min(2 * size, kTextFileReadLimit));
-    const ssize_t n = ::read(file.fd, bytes.data() + size, bytes.size() - size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      failure = OsErrorFromErrno(errno, path);
-      break;
-    }
-    if (n == 0) break;
-    size += static_cast<std::size_t>(n);
-  }
-  bytes.resize(size);
-  ::close(file.fd);
-  if (failure != 0) throw EInOutError(failure);
-  return TextReader(std::move(bytes));
+  const Transfer read = ReadToEnd(file.fd, stated, kTextFileReadLimit, bytes);
+  if (read.error != 0) throw EInOutError(OsErrorFromErrno(read.error, path));
+  if (bytes.size() > kTextFileReadLimit) bytes.resize(kTextFileReadLimit);
+  return TextReader(std::move(bytes), io, &spares);
 }
 
-TextWriter::TextWriter(const std::string& path) : path_(path), buffer_(TakeSpareBuffer()) {
+TextWriter::TextWriter(const std::string& path, SpareBuffers& spares)
+    : path_(path), spares_(&spares), buffer_(spares.Take()) {
   const OpenedFile file = CreateRegularFile(path);
   if (file.fd < 0) throw EInOutError(file.error);
   fd_ = file.fd;
@@ -231,17 +197,10 @@ void TextWriter::Close() {
 
 int TextWriter::Flush() {
   int code = 0;
-  std::size_t done = 0;
-  while (done < buffer_.size()) {
-    const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      code = n == 0 ? io_code::kDiskFull : WriteFailureCode(errno, path_);
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  KeepSpareBuffer(std::move(buffer_));
+  const Transfer written = WriteFully(
+      fd_, std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));
+  if (written.error != 0) code = WriteFailureCode(written.error, path_);
+  spares_->Keep(std::move(buffer_));
   buffer_.clear();
   if (::close(fd_) != 0 && errno != EINTR && code == 0) code = WriteFailureCode(errno, path_);
   fd_ = -1;

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/io_result.h"
+#include "platform/spare_buffers.h"
+
 namespace quorvane::platform {
 
 // Reads 8-bit text the way the conversion's scratch files are read back: numbers separated by
@@ -11,8 +14,8 @@ namespace quorvane::platform {
 // It works on bytes in memory, so the rules can be checked without a file.
 class TextReader {
  public:
-  explicit TextReader(std::string bytes);
-  // Hands its memory on to the next text file read or written.
+  // Number failures are set in `io`; the memory goes back to `spares`, if given, at the end.
+  TextReader(std::string bytes, IoResult& io, SpareBuffers* spares = nullptr);
   ~TextReader();
   TextReader(TextReader&&) noexcept = default;
   TextReader& operator=(TextReader&&) noexcept = default;
@@ -38,6 +41,8 @@ class TextReader {
   std::string bytes_;
   std::size_t end_;  // the first Ctrl-Z, or the size
   std::size_t position_ = 0;
+  IoResult* io_;
+  SpareBuffers* spares_;
 };
 
 // The most of a text file that is read. The scratch files hold at most 10,000 lines of about
@@ -48,7 +53,7 @@ inline constexpr std::size_t kTextFileReadLimit = std::size_t{16} << 20;
 // (otherwise the code is 5). The whole file, up to kTextFileReadLimit bytes, is read when it
 // is opened, so nothing stays open afterwards. Raises EInOutError with the operating
 // system's code.
-TextReader OpenTextForReading(const std::string& path);
+TextReader OpenTextForReading(const std::string& path, IoResult& io, SpareBuffers& spares);
 
 // An 8-bit text file created (or truncated) for writing. Lines end with CR LF. What is
 // written is kept in memory and stored when the file is closed; a file still open when an
@@ -57,7 +62,8 @@ class TextWriter {
  public:
   // Raises EInOutError with the operating system's code when the file cannot be created, and
   // with 5 when its name holds a link or anything but a regular file.
-  explicit TextWriter(const std::string& path);
+  // The memory comes from `spares` and goes back there.
+  TextWriter(const std::string& path, SpareBuffers& spares);
   ~TextWriter();
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
@@ -78,6 +84,7 @@ class TextWriter {
 
   int fd_ = -1;
   std::string path_;
+  SpareBuffers* spares_;
   std::string buffer_;
 };
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "conversion/conversion_context.h"
 #include "environment/environ.h"
+#include "picture/bitmap_file.h"
 #include "ui/about.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"
@@ -22,7 +24,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(
       quorvane::ui::ApplicationTitle(QApplication::applicationFilePath()));
 
-  quorvane::ui::TSDIAppForm SDIAppForm;
+  // After the application object: pictures that state no resolution take the screen's.
+  quorvane::conversion::ConversionContext context =
+      quorvane::conversion::ConversionContext::ForThisProcess(
+          quorvane::picture::InProcessDecoding());
+  quorvane::ui::TSDIAppForm SDIAppForm(context);
   quorvane::ui::TAboutBox AboutBox;
   SDIAppForm.SetAboutBox(&AboutBox);
   SDIAppForm.show();

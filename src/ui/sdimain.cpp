@@ -27,7 +27,8 @@
 
 namespace quorvane::ui {
 
-TSDIAppForm::TSDIAppForm(QWidget* parent) : QMainWindow(parent), present_box_(ModalBoxPresenter()) {
+TSDIAppForm::TSDIAppForm(conversion::ConversionContext& context, QWidget* parent)
+    : QMainWindow(parent), context_(context), present_box_(ModalBoxPresenter()) {
   setObjectName(QStringLiteral("SDIAppForm"));
   setWindowTitle(QStringLiteral("SDI Application"));
   setWindowIcon(ProgramIconPicture());
@@ -206,7 +207,7 @@ void TSDIAppForm::FileOpen1Execute() {
 }
 
 void TSDIAppForm::FileSave1Execute() {
-  conversion::SaveConvertedFile(*this);
+  conversion::SaveConvertedFile(context_, *this);
 }
 
 void TSDIAppForm::FileExit1Execute() {
@@ -250,8 +251,8 @@ void TSDIAppForm::SetText(std::string_view field, std::string_view utf8_text) {
   }
 }
 
-void TSDIAppForm::ShowPicture(const std::string& native_path) {
-  image_->setPixmap(QPixmap::fromImage(picture::LoadAndResaveBitmap(native_path)));
+void TSDIAppForm::ShowPicture(std::span<const std::uint8_t> bitmap) {
+  image_->setPixmap(QPixmap::fromImage(picture::DecodeBitmap(bitmap)));
   picture_shown_ = true;
 }
 

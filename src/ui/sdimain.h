@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/conversion_context.h"
 #include "conversion/result_view.h"
 #include "ui/message_boxes.h"
 
@@ -33,7 +34,9 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   // Asks the user for a source file; the native path, or nothing when cancelled.
   using FileChooser = std::function<std::optional<std::string>()>;
 
-  explicit TSDIAppForm(QWidget* parent = nullptr);
+  // The window converts in `context`, which outlives it: the program's one context, carried
+  // from file to file.
+  explicit TSDIAppForm(conversion::ConversionContext& context, QWidget* parent = nullptr);
 
   // The About box that Help > About shows; without one the command does nothing.
   void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
@@ -54,7 +57,7 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   void OpenFile(const std::string& native_path);
 
   void SetText(std::string_view field, std::string_view utf8_text) override;
-  void ShowPicture(const std::string& native_path) override;
+  void ShowPicture(std::span<const std::uint8_t> bitmap) override;
   void ShowMessage(std::string_view utf8_text) override;
   // While another conversion uses the ZOKA folder the status bar says so and the window
   // goes on handling events; closing it gives the wait up.
@@ -95,6 +98,7 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   void ShowError(std::string_view utf8_message);
   std::optional<std::string> RunOpenDialog();
 
+  conversion::ConversionContext& context_;
   QList<QIcon> image_list_;
   QObject* action_list_ = nullptr;
   QWidget* client_ = nullptr;

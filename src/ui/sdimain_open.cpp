@@ -36,7 +36,7 @@ void TSDIAppForm::ConvertAndShow(const std::string& native_path) {
   picture_shown_ = false;
   bool opened = false;
   try {
-    opened = conversion::ConvertChosenFile(*this, native_path);
+    opened = conversion::ConvertChosenFile(context_, *this, native_path);
   } catch (...) {
     ClearWhatThisConversionDidNotShow();
     throw;

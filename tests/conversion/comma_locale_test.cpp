@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 #include <clocale>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "platform/float_text.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -14,13 +15,11 @@ namespace {
 // The window's application object switches the C library to the user's locale, where
 // strtod and printf use a decimal comma. Every number text of a conversion must not care.
 TEST(CommaLocale, NumberTextsDoNotDependOnTheCLibraryLocale) {
-  ::setenv("LC_ALL", "de_DE.UTF-8", 1);
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    ::unsetenv("LC_ALL");
     GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated on this machine";
   }
-  ResetState();
   testing::TempDrive drive;
+  ConversionContext context = testing::TestContext(drive.Root(), "de_DE.UTF-8");
   testing::MeasurementRecordBuilder builder;
   builder.Lines({"100.5 2", "200 8.25", "300 4"})
       .F2(1.5)
@@ -29,21 +28,19 @@ TEST(CommaLocale, NumberTextsDoNotDependOnTheCLibraryLocale) {
   builder.WriteTo(drive.File("s.dat"));
   testing::RecordingView view;
   try {
-    ConvertChosenFile(view, drive.File("s.dat"));
+    ConvertChosenFile(context, view, drive.File("s.dat"));
   } catch (...) {
     std::setlocale(LC_ALL, "C");
-    ::unsetenv("LC_ALL");
     throw;
   }
   std::setlocale(LC_ALL, "C");
-  ::unsetenv("LC_ALL");
 
   EXPECT_EQ(view.Field("StaticText6"), "F1=3,5  F2=1,5");
   EXPECT_EQ(view.Field("StaticText7"), "L1=0,25  L2=2");
   EXPECT_EQ(view.Field("Edit12"), "1.5");
-  EXPECT_EQ(State().SourceRecord.Line(1), " 100.50  0.36364");
-  EXPECT_EQ(State().SourceRecord.Line(2), " 200.00  1.50000");
-  EXPECT_EQ(State().NormFactor, 5.5);
+  EXPECT_EQ(context.State().SourceRecord.Line(1), " 100.50  0.36364");
+  EXPECT_EQ(context.State().SourceRecord.Line(2), " 200.00  1.50000");
+  EXPECT_EQ(context.State().NormFactor, 5.5);
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 #include <filesystem>
 #include <vector>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "conversion/process_spectrum_file.h"
-#include "platform/io_result.h"
+#include "picture/bitmap_file.h"
+#include "platform/errors.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -22,23 +24,17 @@ using testing::TempDrive;
 
 class LoadAndDisplayTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetState();
-    platform::FetchIoResult();
-    ::setenv("LC_ALL", "C", 1);
-  }
-  void TearDown() override { ::unsetenv("LC_ALL"); }
-
   bool Load(const MeasurementRecordBuilder& builder, std::size_t trailing = 0, long cut_to = -1) {
     builder.WriteTo(source_, trailing, cut_to);
     return LoadFile(source_);
   }
   bool LoadFile(const std::string& path) {
-    State().SourcePath.Assign(path);
-    return LoadAndDisplay(view_);
+    context_.State().SourcePath.Assign(path);
+    return LoadAndDisplay(context_, view_);
   }
 
   TempDrive drive_;
+  ConversionContext context_ = testing::TestContext(drive_.Root());
   std::string source_ = drive_.File("sample.dat");
   RecordingView view_;
 };
@@ -75,9 +71,10 @@ TEST_F(LoadAndDisplayTest, ShowsTheParametersAndTextsOfTheRecord) {
   EXPECT_EQ(view_.Field("StaticText8"), "  OXI");
   EXPECT_EQ(view_.Field("StaticText9"), "  3");
   EXPECT_TRUE(view_.messages.empty());
-  EXPECT_EQ(State().Parameters.F2, 1.5);
+  EXPECT_EQ(context_.State().Parameters.F2, 1.5);
+  // The record holds no picture: an empty one is shown.
   ASSERT_EQ(view_.pictures.size(), 1u);
-  EXPECT_EQ(view_.pictures[0], drive_.Zoka() + "/xxxx.BMP");
+  EXPECT_TRUE(view_.pictures[0].empty());
 }
 
 struct ModeCase {
@@ -124,7 +121,7 @@ TEST_F(LoadAndDisplayTest, YesNoFlagAndEmptyCommaList) {
 }
 
 TEST_F(LoadAndDisplayTest, TextsAreDecodedFromTheAnsiCodePage) {
-  ::setenv("LC_ALL", "el_GR.UTF-8", 1);
+  context_ = testing::TestContext(drive_.Root(), "el_GR.UTF-8");
   MeasurementRecordBuilder builder;
   builder.ShortText(3, "\xCD\xC1\xC9").CommaList("\xE1,2");
   ASSERT_TRUE(Load(builder));
@@ -141,10 +138,30 @@ TEST_F(LoadAndDisplayTest, ReadsTheFirstRecordOfALongerFile) {
 }
 
 TEST_F(LoadAndDisplayTest, ExportsThePictureBytesUnchanged) {
-  const auto bitmap = testing::SmallBitmap(5, 2);
+  // A bitmap as the decoder writes it saves back to the same bytes.
+  const auto bitmap = picture::ResaveThroughDecoder(testing::SmallBitmap(5, 2));
   MeasurementRecordBuilder builder;
   builder.Picture(bitmap);
   ASSERT_TRUE(Load(builder));
+  EXPECT_EQ(ReadFileBytes(drive_.Zoka() + "/xxxx.BMP"), bitmap);
+  ASSERT_EQ(view_.pictures.size(), 1u);
+  EXPECT_EQ(view_.pictures[0], bitmap);
+}
+
+// The conversion itself loads the exported picture, checks it and saves it back, so a
+// picture that is not a valid bitmap ends the conversion whatever shows it.
+TEST_F(LoadAndDisplayTest, APictureThatIsNotABitmapEndsTheConversion) {
+  std::vector<std::uint8_t> bitmap = testing::SmallBitmap(5, 2);
+  bitmap[0] = 'X';
+  MeasurementRecordBuilder builder;
+  builder.Picture(bitmap).LineCount(3);
+  try {
+    Load(builder);
+    FAIL() << "the picture was taken";
+  } catch (const EInvalidGraphic& error) {
+    EXPECT_EQ(error.Message(), "Bitmap image is not valid");
+  }
+  EXPECT_TRUE(view_.pictures.empty());
   EXPECT_EQ(ReadFileBytes(drive_.Zoka() + "/xxxx.BMP"), bitmap);
 }
 
@@ -157,7 +174,12 @@ TEST_F(LoadAndDisplayTest, PictureSizeOutsideTheFieldNeverReadsOutsideIt) {
                                                          {2147483647, 1'989'806}}) {
     MeasurementRecordBuilder builder;
     builder.PictureSize(size);
-    ASSERT_TRUE(Load(builder));
+    // The field's zero bytes are no bitmap; only an empty picture loads.
+    if (expected == 0) {
+      EXPECT_TRUE(Load(builder));
+    } else {
+      EXPECT_THROW(Load(builder), EInvalidGraphic);
+    }
     EXPECT_EQ(std::filesystem::file_size(drive_.Zoka() + "/xxxx.BMP"), expected) << size;
   }
 }
@@ -170,12 +192,12 @@ TEST_F(LoadAndDisplayTest, AShortFileIsTooOldAndEndsTheConversion) {
   MeasurementRecordBuilder second;
   second.LineCount(99);
   second.WriteTo(source_, 0, 3'054'543);
-  State().SourcePath.Assign(source_);
-  EXPECT_FALSE(LoadAndDisplay(second_view));
+  context_.State().SourcePath.Assign(source_);
+  EXPECT_FALSE(LoadAndDisplay(context_, second_view));
   EXPECT_EQ(second_view.messages, std::vector<std::string>{"Too old file"});
   EXPECT_TRUE(second_view.fields.empty());
   EXPECT_TRUE(second_view.pictures.empty());
-  EXPECT_EQ(State().SourceRecord.LineCount(), 7);
+  EXPECT_EQ(context_.State().SourceRecord.LineCount(), 7);
 }
 
 TEST_F(LoadAndDisplayTest, AFileThatCannotBeOpenedShowsFileNotOpenAndEndsTheConversion) {
@@ -203,28 +225,38 @@ TEST_F(LoadAndDisplayTest, AReadOnlySourceConvertsNormally) {
   EXPECT_TRUE(view_.messages.empty());
 }
 
-TEST(LoadAndDisplayWithoutZoka, ReportsEachExportStepAndStillShowsThePicturePath) {
-  ResetState();
+// Each step of the export reports its failure and the conversion goes on, until loading the
+// picture that was never written raises.
+TEST(LoadAndDisplayWithoutZoka, ReportsEachExportStepThenCannotOpenThePicture) {
   TempDrive drive(TempDrive::Folders::kNone);
+  ConversionContext context = testing::TestContext(drive.Root());
   MeasurementRecordBuilder builder;
   builder.WriteTo(drive.File("s.dat"));
-  State().SourcePath.Assign(drive.File("s.dat"));
+  context.State().SourcePath.Assign(drive.File("s.dat"));
   RecordingView view;
-  EXPECT_TRUE(LoadAndDisplay(view));
+  try {
+    LoadAndDisplay(context, view);
+    FAIL() << "the missing picture was not noticed";
+  } catch (const EFOpenError& error) {
+    EXPECT_EQ(error.Message(),
+              "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". The system cannot find the path specified");
+  }
   EXPECT_EQ(view.messages,
             (std::vector<std::string>{"On opening C:\\ZOKA\\xxxx.BMP Path not found",
                                       "On reading C:\\ZOKA\\xxxx.BMP File not open",
                                       "On closing C:\\ZOKA\\xxxx.BMP File not open"}));
+  EXPECT_TRUE(view.pictures.empty());
 }
 
 TEST(ConvertChosenFile, RefusesAPathLongerThan255Bytes) {
-  ResetState();
+  TempDrive drive;
+  ConversionContext context = testing::TestContext(drive.Root());
   RecordingView view;
   const std::string path = "/tmp/" + std::string(251, 'a');
-  EXPECT_FALSE(ConvertChosenFile(view, path));
+  EXPECT_FALSE(ConvertChosenFile(context, view, path));
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_NE(view.messages[0].find("longer than 255"), std::string::npos);
-  EXPECT_EQ(State().SourcePath.Text(), "");
+  EXPECT_EQ(context.State().SourcePath.Text(), "");
 }
 
 TEST_F(LoadAndDisplayTest, HostileRecordsNeverCrash) {
@@ -238,8 +270,15 @@ TEST_F(LoadAndDisplayTest, HostileRecordsNeverCrash) {
     }
     RecordingView view;
     builder.WriteTo(source_);
-    State().SourcePath.Assign(source_);
-    EXPECT_TRUE(LoadAndDisplay(view));
+    context_.State().SourcePath.Assign(source_);
+    // The picture field's random bytes are no bitmap (unless the size leaves it empty):
+    // that, and nothing worse, may end the conversion.
+    try {
+      EXPECT_TRUE(LoadAndDisplay(context_, view));
+    } catch (const EInvalidGraphic&) {
+      EXPECT_TRUE(view.pictures.empty());
+    }
+    EXPECT_EQ(view.fields.count("StaticText1"), 1u);
     EXPECT_LE(std::filesystem::file_size(drive_.Zoka() + "/xxxx.BMP"), 1'989'806u);
   }
 }

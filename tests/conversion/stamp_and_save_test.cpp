@@ -2,21 +2,22 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/save_converted_file.h"
 #include "environment/environ.h"
 #include "platform/errors.h"
-#include "platform/io_result.h"
 #include "platform/local_date.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/scoped_snapshot.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -34,16 +35,19 @@ const std::string kLabBlock =
 
 class StampAndSaveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetState();
-    platform::FetchIoResult();
-    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+  // The run's context, made at its first use, after the test has put its environment snapshot
+  // in place: the names are taken from the snapshot when the context is made.
+  ConversionContext& Context() {
+    if (!context_) {
+      context_.emplace(
+          testing::TestContext(drive_.Root(), "de_DE.UTF-8", environment::Environment));
+    }
+    return *context_;
   }
-  void TearDown() override { ::unsetenv("LC_ALL"); }
 
   void Convert(const MeasurementRecordBuilder& builder, const std::string& path) {
     builder.WriteTo(path);
-    ConvertChosenFile(view_, path);
+    ConvertChosenFile(Context(), view_, path);
   }
 
   static MeasurementRecordBuilder ThreeLines() {
@@ -54,6 +58,7 @@ class StampAndSaveTest : public ::testing::Test {
 
   TempDrive drive_;
   RecordingView view_;
+  std::optional<ConversionContext> context_;
 };
 
 TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
@@ -63,7 +68,7 @@ TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
   const double day_before = platform::TodayAsDayNumber();
   Convert(ThreeLines(), source);
   const double day_after = platform::TodayAsDayNumber();
-  ASSERT_TRUE(SaveConvertedFile(view_));
+  ASSERT_TRUE(SaveConvertedFile(Context(), view_));
   EXPECT_EQ(view_.messages.back(), "Saved in the same directory");
 
   const auto bytes = ReadFileBytes(source + ".vxq");
@@ -89,13 +94,13 @@ TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
   std::copy_n(bytes.begin(), measurement.Bytes().size(), measurement.Bytes().begin());
   EXPECT_EQ(measurement.Line(2), " 200.00  1.00000");
   EXPECT_EQ(measurement.F2(), 1.0);
-  EXPECT_EQ(view_.Field("Label2"), "Today is  " + platform::ShortDateText(saved->Date(1)));
+  EXPECT_EQ(view_.Field("Label2"), "Today is  " + platform::ShortDateText(saved->Date(1), "de_DE"));
 }
 
 TEST_F(StampAndSaveTest, LongNamesAreCutTo30) {
   ScopedEnvironment environment(std::string("USERNAME=") + std::string(40, 'u') + '\0' + '\0');
   Convert(ThreeLines(), drive_.File("s.dat"));
-  const auto& converted = State().ConvertedRecord;
+  const auto& converted = Context().State().ConvertedRecord;
   EXPECT_EQ(converted.StampedName(Name::kUser, 2), std::string(30, 'u'));
 }
 
@@ -103,9 +108,9 @@ TEST_F(StampAndSaveTest, SavingTwiceReplacesTheFirstFile) {
   ScopedEnvironment environment(kLabBlock);
   const std::string source = drive_.File("twice.dat");
   Convert(ThreeLines(), source);
-  ASSERT_TRUE(SaveConvertedFile(view_));
+  ASSERT_TRUE(SaveConvertedFile(Context(), view_));
   testing::WriteFileBytes(source + ".vxq", {1, 2, 3});
-  ASSERT_TRUE(SaveConvertedFile(view_));
+  ASSERT_TRUE(SaveConvertedFile(Context(), view_));
   EXPECT_EQ(std::filesystem::file_size(source + ".vxq"), 3'564'928u);
   EXPECT_EQ(view_.messages, (std::vector<std::string>{"Saved in the same directory",
                                                       "Saved in the same directory"}));
@@ -114,7 +119,7 @@ TEST_F(StampAndSaveTest, SavingTwiceReplacesTheFirstFile) {
 TEST_F(StampAndSaveTest, NothingIsSavedBeforeAnyConversion) {
   const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(drive_.Root());
-  EXPECT_FALSE(SaveConvertedFile(view_));
+  EXPECT_FALSE(SaveConvertedFile(Context(), view_));
   EXPECT_FALSE(std::filesystem::exists(drive_.File(".vxq")));
   std::filesystem::current_path(cwd);
   ASSERT_EQ(view_.messages.size(), 1u);
@@ -126,14 +131,14 @@ TEST_F(StampAndSaveTest, NothingIsSavedAfterAConversionThatDidNotComplete) {
   Convert(ThreeLines(), drive_.File("good.dat"));
   // Too short: no record, so the good file's record must not be saved under this name.
   MeasurementRecordBuilder().WriteTo(drive_.File("short.dat"), 0, 100);
-  ConvertChosenFile(view_, drive_.File("short.dat"));
-  EXPECT_FALSE(SaveConvertedFile(view_));
+  ConvertChosenFile(Context(), view_, drive_.File("short.dat"));
+  EXPECT_FALSE(SaveConvertedFile(Context(), view_));
   // A raised error (F2 = 0) ends the conversion before its stamps.
   MeasurementRecordBuilder zero = ThreeLines();
   zero.F2(0);
   zero.WriteTo(drive_.File("zero.dat"));
-  EXPECT_THROW(ConvertChosenFile(view_, drive_.File("zero.dat")), EZeroDivide);
-  EXPECT_FALSE(SaveConvertedFile(view_));
+  EXPECT_THROW(ConvertChosenFile(Context(), view_, drive_.File("zero.dat")), EZeroDivide);
+  EXPECT_FALSE(SaveConvertedFile(Context(), view_));
   EXPECT_FALSE(std::filesystem::exists(drive_.File("short.dat.vxq")));
   EXPECT_FALSE(std::filesystem::exists(drive_.File("zero.dat.vxq")));
 }
@@ -145,7 +150,7 @@ TEST_F(StampAndSaveTest, AFailedSaveRaisesAndKeepsTheEarlierFile) {
   // A folder of the target's name is not replaced by a file.
   std::filesystem::create_directory(source + ".vxq");
   try {
-    SaveConvertedFile(view_);
+    SaveConvertedFile(Context(), view_);
     FAIL() << "the save did not raise";
   } catch (const ENotRegularFile& error) {
     EXPECT_EQ(error.Message(), "Not saved: \"" + source +
@@ -166,7 +171,7 @@ TEST_F(StampAndSaveTest, TheSourceFolderMissingAtSaveTimeRaisesInvalidFilename) 
   Convert(ThreeLines(), folder + "/s.dat");
   std::filesystem::remove_all(folder);
   try {
-    SaveConvertedFile(view_);
+    SaveConvertedFile(Context(), view_);
     FAIL() << "the save did not raise";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Message(), "Invalid filename");

@@ -1,26 +1,26 @@
 // The names a converted record is stamped with: the environment's USERNAME, COMPUTERNAME
 // and OS when it holds them, the platform's own names when it does not, cut to the stamp's
-// 30 bytes at a character boundary and looked up once per run.
+// 30 bytes at a character boundary and looked up once per run, when its context is made.
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/stamp_names.h"
 #include "environment/process_environment.h"
-#include "platform/io_result.h"
+#include "picture/bitmap_file.h"
 #include "platform/system_names.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/scoped_environment_variable.h"
 #include "support/scoped_snapshot.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -50,7 +50,7 @@ struct NamesCase {
 };
 
 TEST(ResolveStampNames, TakesTheEnvironmentsNamesAndThePlatformsForThoseItLacks) {
-  const ScopedEnvironmentVariable locale("LC_ALL", "en_US.UTF-8");
+  const platform::TextEncoding encoding("en_US.UTF-8");
   const NamesCase cases[] = {
       {"USERNAME=anna|COMPUTERNAME=LAB-PC-7|OS=Windows_NT",
        "maria",
@@ -67,7 +67,8 @@ TEST(ResolveStampNames, TakesTheEnvironmentsNamesAndThePlatformsForThoseItLacks)
   };
   for (const NamesCase& c : cases) {
     const ScopedSnapshot snapshot(Block(c.texts));
-    const StampNames names = ResolveStampNames(&snapshot.Snapshot(), KnownPlatform(c.login));
+    const StampNames names =
+        ResolveStampNames(&snapshot.Snapshot(), KnownPlatform(c.login), encoding);
     EXPECT_EQ(names.user, c.expected.user) << c.texts;
     EXPECT_EQ(names.computer, c.expected.computer) << c.texts;
     EXPECT_EQ(names.system, c.expected.system) << c.texts;
@@ -75,25 +76,20 @@ TEST(ResolveStampNames, TakesTheEnvironmentsNamesAndThePlatformsForThoseItLacks)
 }
 
 TEST(ResolveStampNames, ThePlatformsNamesAreWrittenInTheAnsiCodePage) {
-  const ScopedEnvironmentVariable locale("LC_ALL", "el_GR.UTF-8");
   const ScopedSnapshot snapshot(Block(""));
-  const StampNames names = ResolveStampNames(&snapshot.Snapshot(), KnownPlatform("Νίκος"));
+  const StampNames names = ResolveStampNames(&snapshot.Snapshot(), KnownPlatform("Νίκος"),
+                                             platform::TextEncoding("el_GR.UTF-8"));
   EXPECT_EQ(names.user, "\xCD\xDF\xEA\xEF\xF2");
 }
 
 class StampNamesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetState();
-    platform::FetchIoResult();
-  }
-
-  const records::TConvertedRecord& Convert() {
+  const records::TConvertedRecord& Convert(ConversionContext& context) {
     testing::MeasurementRecordBuilder builder;
     builder.Lines({"100 2", "200 8"}).F2(1);
     builder.WriteTo(drive_.File("s.dat"));
-    ConvertChosenFile(view_, drive_.File("s.dat"));
-    return State().ConvertedRecord;
+    ConvertChosenFile(context, view_, drive_.File("s.dat"));
+    return context.State().ConvertedRecord;
   }
 
   testing::TempDrive drive_;
@@ -101,14 +97,15 @@ class StampNamesTest : public ::testing::Test {
 };
 
 TEST_F(StampNamesTest, WithoutTheWindowsVariablesTheRecordNamesTheLinuxUserHostAndSystem) {
-  const ScopedEnvironmentVariable locale("LC_ALL", "en_US.UTF-8");
   const ScopedSnapshot snapshot(Block("HOME=/root"));
+  ConversionContext context =
+      testing::TestContext(drive_.Root(), "en_US.UTF-8", &snapshot.Snapshot());
   const passwd* entry = ::getpwuid(::getuid());
   const std::string user = entry != nullptr ? entry->pw_name : "";
   char host[256] = {};
   ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
 
-  const records::TConvertedRecord& converted = Convert();
+  const records::TConvertedRecord& converted = Convert(context);
   for (std::size_t copy = 1; copy <= 3; ++copy) {
     EXPECT_EQ(converted.StampedName(Name::kUser, copy), user.substr(0, 30));
     EXPECT_EQ(converted.StampedName(Name::kComputer, copy), std::string(host).substr(0, 30));
@@ -120,13 +117,14 @@ TEST_F(StampNamesTest, WithoutTheWindowsVariablesTheRecordNamesTheLinuxUserHostA
 }
 
 TEST_F(StampNamesTest, ACutNeverLeavesHalfADoubleByteCharacter) {
-  const ScopedEnvironmentVariable locale("LC_ALL", "ja_JP.UTF-8");
   // Hiragana "a" is 0x82 0xA0 in code page 932; the cut at 30 would fall between its bytes.
   const std::string split = std::string(29, 'u') + "\x82\xA0" + "b";
   const std::string fitting = std::string(28, 'c') + "\x82\xA0\x82\xA0";
   const ScopedSnapshot snapshot("USERNAME=" + split + '\0' + "COMPUTERNAME=" + fitting + '\0' +
                                 "OS=" + std::string(40, '\x81') + '\0' + '\0');
-  const records::TConvertedRecord& converted = Convert();
+  ConversionContext context =
+      testing::TestContext(drive_.Root(), "ja_JP.UTF-8", &snapshot.Snapshot());
+  const records::TConvertedRecord& converted = Convert(context);
   EXPECT_EQ(converted.StampedName(Name::kUser, 1), std::string(29, 'u'));
   EXPECT_EQ(converted.StampedName(Name::kComputer, 2), fitting.substr(0, 30));
   EXPECT_EQ(converted.StampedName(Name::kSystem, 3), std::string(30, '\x81'));
@@ -139,10 +137,8 @@ TEST_F(StampNamesTest, LatinSerbianNamesAreStampedInTheLatinCodePage) {
   ASSERT_NE(block, nullptr);
   const environment::TEnvironment process(block);
   environment::FreeProcessEnvironmentBlock(block);
-  environment::TEnvironment* const previous =
-      std::exchange(environment::Environment, const_cast<environment::TEnvironment*>(&process));
-  const records::TConvertedRecord& converted = Convert();
-  environment::Environment = previous;
+  ConversionContext context = testing::TestContext(drive_.Root(), "sr_RS.UTF-8@latin", &process);
+  const records::TConvertedRecord& converted = Convert(context);
   EXPECT_EQ(converted.StampedName(Name::kUser, 1),
             "\xD0or\xF0"
             "e");
@@ -150,25 +146,30 @@ TEST_F(StampNamesTest, LatinSerbianNamesAreStampedInTheLatinCodePage) {
 }
 
 // Each lookup compares the name with every variable, and names outside ASCII are compared
-// letter by letter in the code page: with thousands of them, the lookups cost far more
-// than the rest of the stamping. Later files reuse the names of the first.
-TEST_F(StampNamesTest, LaterFilesDoNotLookTheNamesUpAgain) {
-  const ScopedEnvironmentVariable locale("LC_ALL", "de_DE.UTF-8");
+// letter by letter in the code page: with thousands of them, the lookups would cost far more
+// than the rest of the stamping. A run looks its names up once, when its context is made,
+// and stamps every file with them.
+TEST_F(StampNamesTest, ARunLooksTheNamesUpOnceForAllItsFiles) {
   std::string texts;
   for (int i = 0; i < 2000; ++i) texts += "GR\xDC\xDF" + std::to_string(i) + "=x" + '\0';
-  const ScopedSnapshot snapshot(texts + "USERNAME=anna" + '\0' + '\0');
-  Convert();
-  ASSERT_EQ(State().ConvertedRecord.StampedName(Name::kUser, 1), "anna");
-
-  using Clock = std::chrono::steady_clock;
-  const ScopedSnapshot again(texts + "USERNAME=berta" + '\0' + '\0');
-  const auto start = Clock::now();
-  StampConvertedRecord(view_);
-  const auto first = Clock::now() - start;
-  for (int file = 0; file < 10; ++file) StampConvertedRecord(view_);
-  const auto ten_more = Clock::now() - start - first;
-  EXPECT_EQ(State().ConvertedRecord.StampedName(Name::kUser, 1), "berta");
-  EXPECT_LT(ten_more, first) << "the names are looked up for every file";
+  const ScopedSnapshot snapshot(texts + "COMPUTERNAME=lab" + '\0' + "OS=Windows_NT" + '\0' + '\0');
+  int lookups = 0;
+  PlatformNameSource platform = KnownPlatform("anna");
+  platform.login_name = [&lookups] {
+    ++lookups;
+    return std::optional<std::string>("anna");
+  };
+  ConversionContext context(testing::SettingsFor(drive_.Root(), "de_DE.UTF-8"),
+                            &snapshot.Snapshot(), picture::InProcessDecoding(), platform);
+  for (int file = 0; file < 3; ++file) {
+    ASSERT_EQ(Convert(context).StampedName(Name::kUser, 1), "anna");
+  }
+  EXPECT_EQ(lookups, 1);
+  // A later snapshot of the process does not reach a run that has started.
+  const ScopedSnapshot later(texts + "USERNAME=berta" + '\0' + '\0');
+  StampConvertedRecord(context, view_);
+  EXPECT_EQ(context.State().ConvertedRecord.StampedName(Name::kUser, 1), "anna");
+  EXPECT_EQ(context.State().ConvertedRecord.StampedName(Name::kComputer, 1), "lab");
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/process_spectrum_file.h"
 #include "platform/errors.h"
-#include "platform/io_result.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -67,32 +67,31 @@ class OtherConversion {
 class ZokaFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetState();
-    platform::FetchIoResult();
     GoodMeasurement().WriteTo(source_);
-    State().SourcePath.Assign(source_);
+    context_.State().SourcePath.Assign(source_);
   }
 
   TempDrive drive_;
+  ConversionContext context_ = testing::TestContext(drive_.Root());
   std::string source_ = drive_.File("s1.dat");
 };
 
 TEST_F(ZokaFolderTest, TheFolderIsHeldFromThePictureExportToTheLastScratchFile) {
   WaitingView view;
   bool held_while_showing = false;
-  view.on_show_picture = [&](const std::string&) {
+  view.on_show_picture = [&](std::span<const std::uint8_t>) {
     held_while_showing = !OtherConversion(drive_.Zoka()).TryTake();
   };
-  ProcessSpectrumFile(view);
+  ProcessSpectrumFile(context_, view);
   EXPECT_TRUE(held_while_showing);
-  EXPECT_TRUE(State().CompletedSourcePath.has_value());
+  EXPECT_TRUE(context_.State().CompletedSourcePath.has_value());
   EXPECT_TRUE(view.waiting.empty());
   EXPECT_TRUE(OtherConversion(drive_.Zoka()).TryTake()) << "not released after the conversion";
 
   // An error that ends the conversion releases the folder as it passes.
   fs::remove(drive_.Temp() + "/N.txt");
   fs::create_directory(drive_.Temp() + "/N.txt");
-  EXPECT_THROW(ProcessSpectrumFile(view), EInOutError);
+  EXPECT_THROW(ProcessSpectrumFile(context_, view), EInOutError);
   EXPECT_TRUE(OtherConversion(drive_.Zoka()).TryTake()) << "not released after an error";
 }
 
@@ -106,12 +105,12 @@ TEST_F(ZokaFolderTest, AConversionWaitsForTheOtherOneAndSaysSoOnce) {
     if (view.tries == 4) other.Release();
     return true;
   };
-  ProcessSpectrumFile(view);
+  ProcessSpectrumFile(context_, view);
   EXPECT_GE(view.tries, 4);
   EXPECT_EQ(view.waiting, std::vector<std::string>{"Waiting for another conversion using " +
                                                    drive_.Zoka() + " ..."});
-  EXPECT_TRUE(State().CompletedSourcePath.has_value());
-  EXPECT_EQ(State().SourceRecord.Line(2), " 200.00  1.00000");
+  EXPECT_TRUE(context_.State().CompletedSourcePath.has_value());
+  EXPECT_EQ(context_.State().SourceRecord.Line(2), " 200.00  1.00000");
 }
 
 TEST_F(ZokaFolderTest, GivingUpTheWaitEndsTheConversionBeforeItTouchesTheFolder) {
@@ -120,14 +119,14 @@ TEST_F(ZokaFolderTest, GivingUpTheWaitEndsTheConversionBeforeItTouchesTheFolder)
   WaitingView view;
   view.keep_waiting = [&] { return view.tries < 3; };
   try {
-    ProcessSpectrumFile(view);
+    ProcessSpectrumFile(context_, view);
     ADD_FAILURE() << "the conversion did not end";
   } catch (const EWaitAbandoned& error) {
     EXPECT_EQ(error.Message(), "Stopped waiting for another conversion using " + drive_.Zoka());
   }
   EXPECT_EQ(view.tries, 3);
   EXPECT_EQ(view.waiting.size(), 1u);
-  EXPECT_FALSE(State().CompletedSourcePath.has_value());
+  EXPECT_FALSE(context_.State().CompletedSourcePath.has_value());
   EXPECT_TRUE(fs::is_empty(drive_.Temp()));
   EXPECT_FALSE(fs::exists(drive_.Zoka() + "/xxxx.BMP"));
 }
@@ -166,12 +165,18 @@ TEST_P(PlantedFile, IsRefusedWithoutFollowingOrWaiting) {
   testing::RecordingView view;
   const bool picture = std::string(planted.name) == "xxxx.BMP";
   if (picture) {
-    ProcessSpectrumFile(view);
+    // The export's failure is reported; loading the picture back then ends the conversion.
+    try {
+      ProcessSpectrumFile(context_, view);
+      ADD_FAILURE() << "the conversion went through " << planted.name;
+    } catch (const EFOpenError& error) {
+      EXPECT_EQ(error.Message(), "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". Access is denied");
+    }
     ASSERT_FALSE(view.messages.empty());
     EXPECT_EQ(view.messages.front(), "On opening C:\\ZOKA\\xxxx.BMP File access denied ");
   } else {
     try {
-      ProcessSpectrumFile(view);
+      ProcessSpectrumFile(context_, view);
       ADD_FAILURE() << "the conversion went through " << planted.name;
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Code(), 5);

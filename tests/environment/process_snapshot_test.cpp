@@ -155,20 +155,23 @@ TEST_F(ProcessSnapshot, DeleteFindsANameOutsideAscii) {
 // Letters outside ASCII compare as the code page of the user's locale reads them: in the
 // Greek code page 0xD7 and 0xF7 are capital and small chi, in the Western one they are
 // the multiplication and division signs.
+// A snapshot reads its names in the locale of the moment it was taken.
 TEST(LocaleLookup, IgnoresLetterCaseAsTheLocaleReadsTheBytes) {
   const std::string block = MakeBlock({"\xD7=chi", "\xC4RGER=1"});
-  const TEnvironment environment(block.c_str());
+  std::optional<TEnvironment> greek;
   {
     ScopedVariable locale("LC_ALL", "el_GR.UTF-8");
-    EXPECT_EQ(environment.GetValue("\xF7"), "chi");
+    greek.emplace(block.c_str());
   }
-  {
-    ScopedVariable locale("LC_ALL", "de_DE.UTF-8");
-    EXPECT_EQ(environment.GetValue("\xF7"), "");
-    EXPECT_EQ(environment.GetValue("\xD7"), "chi");
-    EXPECT_EQ(environment.GetValue("\xE4rger"), "1");
-    EXPECT_EQ(environment.GetValue("\xE4rgerlich"), "");
-  }
+  EXPECT_EQ(greek->GetValue("\xF7"), "chi");
+  ScopedVariable locale("LC_ALL", "de_DE.UTF-8");
+  const TEnvironment german(block.c_str());
+  EXPECT_EQ(german.GetValue("\xF7"), "");
+  EXPECT_EQ(german.GetValue("\xD7"), "chi");
+  EXPECT_EQ(german.GetValue("\xE4rger"), "1");
+  EXPECT_EQ(german.GetValue("\xE4rgerlich"), "");
+  // A change of locale afterwards does not change how a snapshot reads.
+  EXPECT_EQ(greek->GetValue("\xF7"), "chi");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ RecordFile MeasurementWithLines(const std::vector<std::string>& lines) {
 }
 
 std::string Jcamp(const RecordFile& file) {
-  return JcampDocument("sample.dat", file, SpectrumOf(file).lines);
+  return JcampDocument("sample.dat", file, SpectrumOf(file).lines, platform::TextEncoding("C"));
 }
 
 // Splits CSV text into rows of fields; the exports have no quoted fields.
@@ -171,11 +171,10 @@ TEST(JcampExport, ValuesTooLongForIntegersAreRoundedToTheYFactor) {
 }
 
 TEST(JcampExport, CarriesTheRecordsTextsAndStampsInUserFields) {
-  ::setenv("LC_ALL", "C", 1);  // record texts in code page 1252
   const RecordFile file = SampleConvertedFile();
   const JcampSpectrum spectrum =
-      ReadJcamp(JcampDocument("a.dat.vxq", file, SpectrumOf(file).lines));
-  ::unsetenv("LC_ALL");
+      ReadJcamp(JcampDocument("a.dat.vxq", file, SpectrumOf(file).lines,
+                              platform::TextEncoding("C")));  // texts in code page 1252
   EXPECT_EQ(spectrum.fields.at("TITLE"), "a.dat.vxq");
   EXPECT_EQ(spectrum.fields.at("$CommaList"), "caf\u00e9,2,,4");
   EXPECT_EQ(spectrum.fields.at("$ShortText6"), "quote \" and \\");

@@ -19,8 +19,8 @@ namespace {
 class RecordJson : public ::testing::Test {
  protected:
   // Record texts are decoded from code page 1252, the one the C locale uses.
-  void SetUp() override { ::setenv("LC_ALL", "C", 1); }
-  void TearDown() override { ::unsetenv("LC_ALL"); }
+  // Record texts in code page 1252.
+  const platform::TextEncoding western_{"C"};
 
   static RecordFile MeasurementFile(const testing::MeasurementRecordBuilder& builder) {
     RecordFile file;
@@ -39,7 +39,7 @@ void ExpectLine(const QJsonValue& entry, const std::string& text, QJsonValue pos
 
 TEST_F(RecordJson, AMeasurementShowsEveryFieldAsWritten) {
   const QJsonObject json =
-      ParseJson(RecordFileJson("dir/a \"b\".dat", MeasurementFile(SampleMeasurement())));
+      ParseJson(RecordFileJson("dir/a \"b\".dat", MeasurementFile(SampleMeasurement()), western_));
   ASSERT_FALSE(json.isEmpty());
   EXPECT_EQ(Str(json["file"]), "dir/a \"b\".dat");
   EXPECT_EQ(Str(json["kind"]), "measurement");
@@ -73,7 +73,7 @@ TEST_F(RecordJson, AMeasurementShowsEveryFieldAsWritten) {
 TEST_F(RecordJson, AConvertedRecordAddsStampsDatesFactorAndUnscaledLines) {
   const RecordFile file = SampleConvertedFile();
 
-  const QJsonObject json = ParseJson(RecordFileJson("a.dat.vxq", file));
+  const QJsonObject json = ParseJson(RecordFileJson("a.dat.vxq", file, western_));
   ASSERT_FALSE(json.isEmpty());
   EXPECT_EQ(Str(json["kind"]), "converted");
   EXPECT_EQ(json["x2"].toInt(), 640);
@@ -105,7 +105,7 @@ TEST_F(RecordJson, TheStoredLineCountIsShownAsIsButListsOnlyWhatTheRecordHolds) 
   for (const auto& c : cases) {
     auto builder = SampleMeasurement();
     builder.LineCount(c.count);
-    const QJsonObject json = ParseJson(RecordFileJson("x", MeasurementFile(builder)));
+    const QJsonObject json = ParseJson(RecordFileJson("x", MeasurementFile(builder), western_));
     EXPECT_EQ(json["LineCount"].toDouble(), c.count);
     const QJsonArray lines = json["Lines"].toArray();
     EXPECT_EQ(lines.size(), c.listed) << c.count;
@@ -125,7 +125,7 @@ TEST_F(RecordJson, NumbersThatAreNotFiniteAreNullAndTheLineStaysValid) {
   file.measurement->SetShortText(2, "tab\there\x01");
   file.converted->SetNormFactor(kInfinity);
   file.converted->SetDate(2, kNaN);
-  const std::string line = RecordFileJson("x", file);
+  const std::string line = RecordFileJson("x", file, western_);
   EXPECT_EQ(line.find('\n'), std::string::npos);
   const QJsonObject json = ParseJson(line);
   ASSERT_FALSE(json.isEmpty()) << line;
@@ -188,7 +188,7 @@ TEST_F(RecordJson, KeysAreTheRecordsFieldNamesOrLowerCaseWords) {
       }
     }
   };
-  const QJsonObject json = ParseJson(RecordFileJson("x", SampleConvertedFile()));
+  const QJsonObject json = ParseJson(RecordFileJson("x", SampleConvertedFile(), western_));
   ASSERT_EQ(json.size(), 40);  // every field of both layouts plus file, kind, error, hex id
   check(json, check);
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/process_spectrum_file.h"
-#include "platform/io_result.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::conversion {
 
@@ -19,18 +19,16 @@ namespace quorvane::conversion {
 // as the loading stage leaves it and to look at the scratch files.
 class NormalisationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetState();
-    platform::FetchIoResult();
-  }
-  void TearDown() override { platform::FetchIoResult(); }
+  ConversionState& State() { return context_.State(); }
+  void ResetState() { context_.Reset(); }
+  void NormaliseSpectrum() { conversion::NormaliseSpectrum(context_); }
 
   // What the loading stage leaves: the record and its F2 as the working F2.
-  static void Load(const testing::MeasurementRecordBuilder& builder, double f2) {
+  void Load(const testing::MeasurementRecordBuilder& builder, double f2) {
     State().SourceRecord = *builder.Build();
     State().Parameters.F2 = f2;
   }
-  static void Load(std::initializer_list<std::string_view> lines, double f2) {
+  void Load(std::initializer_list<std::string_view> lines, double f2) {
     Load(testing::MeasurementRecordBuilder().Lines(lines).F2(f2), f2);
   }
 
@@ -43,13 +41,14 @@ class NormalisationTest : public ::testing::Test {
     return std::string(bytes.begin(), bytes.end());
   }
 
-  static std::vector<std::string> Lines(std::size_t count) {
+  std::vector<std::string> Lines(std::size_t count) {
     std::vector<std::string> lines;
     for (std::size_t k = 1; k <= count; ++k) lines.push_back(State().SourceRecord.Line(k));
     return lines;
   }
 
   testing::TempDrive drive_;
+  ConversionContext context_ = testing::TestContext(drive_.Root());
 };
 
 }  // namespace quorvane::conversion

@@ -13,20 +13,21 @@ namespace quorvane::conversion {
 namespace {
 
 // Runs the stage and returns the text of the error it raised, or "" when it raised none.
-std::string RaisedText() {
+std::string RaisedText(ConversionContext& context) {
   try {
-    NormaliseSpectrum();
+    NormaliseSpectrum(context);
   } catch (const Exception& error) {
     return error.Message();
   }
   return "";
 }
 
-void LoadLines(const std::vector<std::string>& lines, double f2) {
+void LoadLines(ConversionContext& context, const std::vector<std::string>& lines, double f2) {
   testing::MeasurementRecordBuilder builder;
   for (std::size_t k = 0; k < lines.size(); ++k) builder.Record().SetLine(k + 1, lines[k]);
-  State().SourceRecord = *builder.LineCount(static_cast<std::int32_t>(lines.size())).Build();
-  State().Parameters.F2 = f2;
+  context.State().SourceRecord =
+      *builder.LineCount(static_cast<std::int32_t>(lines.size())).Build();
+  context.State().Parameters.F2 = f2;
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -75,15 +76,15 @@ TEST_F(NormalisationTest, FailuresRaiseTheirErrorAndLeaveTheLines) {
   for (const FailureCase& c : kFailureCases) {
     ResetState();
     std::filesystem::remove(ScratchPath("Dnorm.txt"));
-    LoadLines(c.lines, c.f2);
-    EXPECT_EQ(RaisedText(), c.error) << c.name;
+    LoadLines(context_, c.lines, c.f2);
+    EXPECT_EQ(RaisedText(context_), c.error) << c.name;
     EXPECT_EQ(Lines(c.lines.size()), c.lines) << c.name;
     EXPECT_EQ(State().ConvertedRecord.UnscaledLine(1), c.lines[0]) << c.name;
     EXPECT_EQ(ScratchExists("Dnorm.txt"), c.normalised_file_made) << c.name;
     if (c.normalised_file_made) {
       EXPECT_EQ(Scratch("Dnorm.txt"), "") << c.name;
     }
-    EXPECT_EQ(platform::PeekIoResult(), 0) << c.name;
+    EXPECT_EQ(context_.Io().Peek(), 0) << c.name;
   }
 }
 
@@ -93,7 +94,7 @@ TEST_F(NormalisationTest, MoreThanTenThousandLinesIsARangeErrorAfterCopyingTenTh
     testing::MeasurementRecordBuilder builder;
     for (std::size_t k = 1; k <= 10'000; ++k) builder.Record().SetLine(k, std::to_string(k));
     State().SourceRecord = *builder.LineCount(count).Build();
-    EXPECT_EQ(RaisedText(), "Range check error") << count;
+    EXPECT_EQ(RaisedText(context_), "Range check error") << count;
     EXPECT_EQ(State().ConvertedRecord.UnscaledLine(1), "1") << count;
     EXPECT_EQ(State().ConvertedRecord.UnscaledLine(10'000), "10000") << count;
     EXPECT_FALSE(ScratchExists("N.txt")) << count;
@@ -102,6 +103,7 @@ TEST_F(NormalisationTest, MoreThanTenThousandLinesIsARangeErrorAfterCopyingTenTh
 
 TEST_F(NormalisationTest, MissingScratchFolderRaisesInvalidFilenameAtTheFirstFile) {
   testing::TempDrive drive(testing::TempDrive::Folders::kZokaOnly);
+  context_ = testing::TestContext(drive.Root());
   Load({"100 2"}, 1.0);
   try {
     NormaliseSpectrum();
@@ -118,14 +120,14 @@ TEST_F(NormalisationTest, ScratchFileThatCannotBeCreatedRaisesAtItsStep) {
   std::filesystem::create_directory(ScratchPath("Dnorm.txt"));
   Load({"100 2"}, 1.0);
   State().NormFactor = 7.0;
-  EXPECT_EQ(RaisedText(), "File access denied");
+  EXPECT_EQ(RaisedText(context_), "File access denied");
   EXPECT_EQ(Scratch("D.txt"), "100 2\r\n");
   EXPECT_EQ(State().NormFactor, 7.0);  // the factor comes after the file
 }
 
 TEST_F(NormalisationTest, ScratchFilesStayOnDiskAndTheNextConversionReplacesThem) {
   Load({"1 2", "2 0"}, 0.0);
-  EXPECT_EQ(RaisedText(), "Floating point division by zero");
+  EXPECT_EQ(RaisedText(context_), "Floating point division by zero");
   Load({"5 5"}, 1.0);
   NormaliseSpectrum();
   EXPECT_EQ(Scratch("N.txt"), "1\r\n");

@@ -98,8 +98,8 @@ void PrintTo(const CorpusFolder& folder, std::ostream* out) {
 
 class BitmapCorpus : public ::testing::TestWithParam<CorpusFolder> {};
 
-// Each image is loaded from a scratch copy, since loading writes the picture back. Reading
-// outside a file would stop the run under the address sanitizer.
+// Each image is loaded and saved back as the window does it: reading outside the file would
+// stop the run under the address sanitizer.
 TEST_P(BitmapCorpus, ImagesLoadAndSaveBackOrAreRefused) {
   const auto folder = testing::BmpCorpusFolder();
   if (!folder) GTEST_SKIP() << "left out by QUORVANE_BMP_CORPUS=off";
@@ -110,16 +110,17 @@ TEST_P(BitmapCorpus, ImagesLoadAndSaveBackOrAreRefused) {
   const auto files = BitmapsIn(corpus / GetParam().name);
   ASSERT_FALSE(files.empty());
 
-  testing::TempDrive drive;
+  const PictureDecoding decoding = InProcessDecoding();
   int shown_count = 0;
   for (const fs::path& source : files) {
     const std::string name = source.filename().string();
     SCOPED_TRACE(name);
-    const std::string copy = drive.File(name);
-    testing::WriteFileBytes(copy, testing::ReadFileBytes(source.string()));
-    QImage shown;
+    const std::vector<std::uint8_t> file = testing::ReadFileBytes(source.string());
+    QImage loaded;
+    std::vector<std::uint8_t> saved_bytes;
     try {
-      shown = LoadAndResaveBitmap(copy);
+      ResavedBitmap(file, decoding, saved_bytes);
+      loaded = DecodeBitmap(file);
     } catch (const EInvalidGraphic&) {
       EXPECT_NE(GetParam().expect, Expect::kShown) << "refused";
       EXPECT_EQ(kPixelChecksums.count(name), 0u) << "refused";
@@ -127,11 +128,15 @@ TEST_P(BitmapCorpus, ImagesLoadAndSaveBackOrAreRefused) {
     }
     ++shown_count;
     EXPECT_EQ(kMustBeRefused.count(name), 0u) << "shown although its pixels cannot be right";
-    ASSERT_FALSE(shown.isNull());
-    EXPECT_FALSE(shown.hasAlphaChannel());
-    const QImage saved(QString::fromStdString(copy), "BMP");
+    ASSERT_FALSE(loaded.isNull());
+    EXPECT_FALSE(loaded.hasAlphaChannel());
+    const QImage saved =
+        QImage::fromData(saved_bytes.data(), static_cast<int>(saved_bytes.size()), "BMP");
     ASSERT_FALSE(saved.isNull()) << "saved file is not a bitmap";
-    EXPECT_EQ(testing::AsArgb32(saved), testing::AsArgb32(shown)) << "pixels changed on saving";
+    EXPECT_EQ(testing::AsArgb32(saved), testing::AsArgb32(loaded)) << "pixels changed on saving";
+    // The window shows the picture as saved.
+    const QImage shown = DecodeBitmap(saved_bytes);
+    EXPECT_EQ(testing::AsArgb32(shown), testing::AsArgb32(loaded)) << "shown other than loaded";
     if (const auto reference = kSamePictureAs.find(name); reference != kSamePictureAs.end()) {
       const QImage expected(QString::fromStdString((corpus / reference->second).string()), "BMP");
       EXPECT_EQ(testing::AsArgb32(shown), testing::AsArgb32(expected)) << "wrong picture";
@@ -155,18 +160,20 @@ INSTANTIATE_TEST_SUITE_P(Folders, BitmapCorpus,
 TEST(BitmapRegressions, PicturesAreSavedBackAsShown) {
   const auto files = BitmapsIn(fs::path(QUORVANE_BITMAP_REGRESSIONS));
   ASSERT_FALSE(files.empty());
-  testing::TempDrive drive;
+  const PictureDecoding decoding = InProcessDecoding();
   for (const fs::path& source : files) {
     SCOPED_TRACE(source.filename().string());
-    const std::string copy = drive.File(source.filename().string());
-    testing::WriteFileBytes(copy, testing::ReadFileBytes(source.string()));
+    const std::vector<std::uint8_t> file = testing::ReadFileBytes(source.string());
     QImage shown;
+    std::vector<std::uint8_t> saved_bytes;
     try {
-      shown = LoadAndResaveBitmap(copy);
+      ResavedBitmap(file, decoding, saved_bytes);
+      shown = DecodeBitmap(file);
     } catch (const EInvalidGraphic&) {
       continue;
     }
-    const QImage saved(QString::fromStdString(copy), "BMP");
+    const QImage saved =
+        QImage::fromData(saved_bytes.data(), static_cast<int>(saved_bytes.size()), "BMP");
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(testing::AsArgb32(saved), testing::AsArgb32(shown));
   }

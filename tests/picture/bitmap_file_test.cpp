@@ -16,11 +16,11 @@
 #include "picture/bitmap_fixtures.h"
 #include "picture/bitmap_layout.h"
 #include "platform/errors.h"
-#include "platform/fixed_folders.h"
 #include "platform/os_error.h"
 #include "support/file_size_limit.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 #include "support/unprivileged.h"
 
 namespace quorvane::picture {
@@ -34,12 +34,16 @@ QImage DecodeFile(const std::string& path) {
   return QImage(QString::fromStdString(path), "BMP");
 }
 
+QImage LoadAndResaveBitmap(const TempDrive& drive) {
+  return testing::LoadAndShowExportedPicture(drive.Root());
+}
+
 TEST(LoadAndResaveBitmap, LoadsASmallBitmapAndSavesTheSamePixelsBack) {
   TempDrive drive;
-  const std::string path = platform::ExportedPicturePath();
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, testing::SmallBitmap(4, 3, 0x20, 0x40, 0x80));
 
-  const QImage shown = LoadAndResaveBitmap(path);
+  const QImage shown = LoadAndResaveBitmap(drive);
 
   ASSERT_EQ(shown.size(), QSize(4, 3));
   for (int y = 0; y < 3; ++y) {
@@ -54,10 +58,10 @@ TEST(LoadAndResaveBitmap, LoadsASmallBitmapAndSavesTheSamePixelsBack) {
 
 TEST(LoadAndResaveBitmap, KeepsRowOrderOfRunLengthAndTopDownBitmaps) {
   TempDrive drive;
-  const std::string path = drive.File("rle.bmp");
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   // Bottom row black, top row white.
   WriteFileBytes(path, testing::Rle8Bitmap(2, 2, {2, 0, 0, 0, 2, 1, 0, 1}));
-  const QImage rle = LoadAndResaveBitmap(path);
+  const QImage rle = LoadAndResaveBitmap(drive);
   EXPECT_EQ(rle.pixel(0, 0), qRgb(255, 255, 255));
   EXPECT_EQ(rle.pixel(1, 1), qRgb(0, 0, 0));
   EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(rle));
@@ -66,7 +70,7 @@ TEST(LoadAndResaveBitmap, KeepsRowOrderOfRunLengthAndTopDownBitmaps) {
   top_down[54 + 4] = 0xFF;  // second stored row, blue
   testing::Put32(top_down, layout::kHeight, static_cast<std::uint32_t>(-2));
   WriteFileBytes(path, top_down);
-  const QImage shown = LoadAndResaveBitmap(path);
+  const QImage shown = LoadAndResaveBitmap(drive);
   EXPECT_EQ(shown.pixel(0, 1), qRgb(0, 0, 255));
   EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(shown));
 }
@@ -75,12 +79,12 @@ TEST(LoadAndResaveBitmap, KeepsRowOrderOfRunLengthAndTopDownBitmaps) {
 // width are dropped, as Pillow drops them.
 TEST(LoadAndResaveBitmap, RunLengthRowsPaddedPastTheWidthShowThePictureWithinIt) {
   TempDrive drive;
-  const std::string path = platform::ExportedPicturePath();
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, ReadFileBytes(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.bmp"));
   const QImage expected(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.ppm", "PPM");
   ASSERT_EQ(expected.size(), QSize(43, 6));
 
-  const QImage shown = LoadAndResaveBitmap(path);
+  const QImage shown = LoadAndResaveBitmap(drive);
 
   EXPECT_EQ(testing::AsArgb32(shown), testing::AsArgb32(expected));
   EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(expected));
@@ -119,12 +123,12 @@ TEST(LoadAndResaveBitmap, PixelsARunLengthStreamSkipsShowPaletteEntryZero) {
         {kEntry0, kWhite, kRed, kWhite}}},
   };
   TempDrive drive;
-  const std::string path = platform::ExportedPicturePath();
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   for (const SkipCase& c : cases) {
     SCOPED_TRACE(c.name);
     WriteFileBytes(path, testing::RunLengthBitmap(c.bit_count, 4, 3, {0x336699, 0xFFFFFF, 0xFF0000},
                                                   c.stream));
-    const QImage shown = LoadAndResaveBitmap(path);
+    const QImage shown = LoadAndResaveBitmap(drive);
     const QImage saved = DecodeFile(path);
     ASSERT_EQ(shown.size(), QSize(4, 3));
     ASSERT_EQ(saved.size(), QSize(4, 3));
@@ -139,10 +143,10 @@ TEST(LoadAndResaveBitmap, PixelsARunLengthStreamSkipsShowPaletteEntryZero) {
 
 TEST(LoadAndResaveBitmap, EmptyFileIsAnEmptyPictureSavedBackEmpty) {
   TempDrive drive;
-  const std::string path = platform::ExportedPicturePath();
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, {});
 
-  EXPECT_TRUE(LoadAndResaveBitmap(path).isNull());
+  EXPECT_TRUE(LoadAndResaveBitmap(drive).isNull());
 
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
@@ -183,10 +187,10 @@ class LoadAndResaveInvalid : public ::testing::TestWithParam<InvalidCase> {};
 // The load fails before anything is saved, so the file keeps its bytes.
 TEST_P(LoadAndResaveInvalid, RaisesInvalidGraphicAndLeavesTheFile) {
   TempDrive drive;
-  const std::string path = platform::ExportedPicturePath();
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, GetParam().bytes);
   try {
-    LoadAndResaveBitmap(path);
+    LoadAndResaveBitmap(drive);
     FAIL() << "no error raised";
   } catch (const EInvalidGraphic& error) {
     EXPECT_EQ(error.Message(), "Bitmap image is not valid");
@@ -197,9 +201,9 @@ TEST_P(LoadAndResaveInvalid, RaisesInvalidGraphicAndLeavesTheFile) {
 INSTANTIATE_TEST_SUITE_P(Files, LoadAndResaveInvalid, ::testing::ValuesIn(InvalidCases()),
                          [](const auto& case_info) { return case_info.param.name; });
 
-std::string OpenErrorMessage(const std::string& path) {
+std::string OpenErrorMessage(const TempDrive& drive) {
   try {
-    LoadAndResaveBitmap(path);
+    LoadAndResaveBitmap(drive);
   } catch (const EFOpenError& error) {
     return error.Message();
   }
@@ -209,29 +213,26 @@ std::string OpenErrorMessage(const std::string& path) {
 TEST(LoadAndResaveBitmap, MissingFileOrFolderNamesThePathAndTheCause) {
   {
     TempDrive drive(TempDrive::Folders::kZokaOnly);
-    EXPECT_EQ(OpenErrorMessage(platform::ExportedPicturePath()),
+    EXPECT_EQ(OpenErrorMessage(drive),
               "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". The system cannot find the file specified");
-    EXPECT_EQ(OpenErrorMessage(drive.File("elsewhere.bmp")),
-              "Cannot open file \"" + drive.File("elsewhere.bmp") +
-                  "\". The system cannot find the file specified");
   }
   {
     TempDrive drive(TempDrive::Folders::kNone);
-    EXPECT_EQ(OpenErrorMessage(platform::ExportedPicturePath()),
+    EXPECT_EQ(OpenErrorMessage(drive),
               "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". The system cannot find the path specified");
   }
 }
 
 TEST(LoadAndResaveBitmap, FileThatCannotBeWrittenBackRaisesCannotCreate) {
   TempDrive drive;
-  const std::string path = platform::ExportedPicturePath();
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, testing::SmallBitmap());
   ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
   testing::GiveToUnprivilegedUser(drive.Root());
   // Loaded as an ordinary user, since permissions do not bind the superuser.
   const int status = testing::RunUnprivileged([&] {
     try {
-      LoadAndResaveBitmap(path);
+      LoadAndResaveBitmap(drive);
       return 10;
     } catch (const EFOpenError& error) {
       return error.Message() == "Cannot create file \"C:\\ZOKA\\xxxx.BMP\". Access is denied" ? 0
@@ -245,13 +246,13 @@ TEST(LoadAndResaveBitmap, FileThatCannotBeWrittenBackRaisesCannotCreate) {
 // Works for the superuser too, whom file permissions do not stop.
 TEST(LoadAndResaveBitmap, WriteBackThatRunsOutOfRoomRaisesCannotCreate) {
   TempDrive drive;
-  const std::string path = platform::ExportedPicturePath();
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, testing::SmallBitmap());
   std::string message = "no error raised";
   {
     const testing::FileSizeLimit limit(16);
     try {
-      LoadAndResaveBitmap(path);
+      LoadAndResaveBitmap(drive);
     } catch (const EFOpenError& error) {
       message = error.Message();
     }

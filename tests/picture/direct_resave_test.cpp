@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/resave_picture.h"
 #include "picture/bitmap_check.h"
 #include "picture/bitmap_file.h"
 #include "picture/bitmap_fixtures.h"
@@ -21,6 +22,7 @@
 #include "platform/errors.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::picture {
 namespace {
@@ -193,17 +195,15 @@ TEST(DirectResave, ScreenlessResolutionIsQtsOwn) {
   EXPECT_EQ(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterY(), kDotsPerMetreWithoutScreen);
 }
 
-// The tool's own path: the decoder is asked only for pictures the direct path does not take;
-// the file gets the round trip's bytes either way, and one that already holds them is not
-// written again.
-TEST(ResaveBitmap, DecodesOnlyWhatTheDirectPathCannotAndSkipsIdenticalFiles) {
-  testing::TempDrive drive;
-  const std::string path = drive.Root() + "/picture.bmp";
+// The decoder is asked only for pictures the direct path does not take, and the bytes are the
+// round trip's either way.
+TEST(ResavedBitmap, DecodesOnlyWhatTheDirectPathCannot) {
   int decoded = 0;
-  const DecoderRoundTrip decoder = [&decoded](std::span<const std::uint8_t> file, Bytes& out) {
-    ++decoded;
-    ResaveThroughDecoder(file, out);
-  };
+  const PictureDecoding decoding{kDotsPerMetreWithoutScreen,
+                                 [&decoded](std::span<const std::uint8_t> file, Bytes& out) {
+                                   ++decoded;
+                                   out = ResaveThroughDecoder(file);
+                                 }};
   const struct {
     const char* name;
     Bytes picture;
@@ -222,32 +222,42 @@ TEST(ResaveBitmap, DecodesOnlyWhatTheDirectPathCannotAndSkipsIdenticalFiles) {
       Put32(picture, 38, 0);
       Put32(picture, 42, 0);
     }
-    testing::WriteFileBytes(path, picture);
     decoded = 0;
-    ResaveBitmap(path, kDotsPerMetreWithoutScreen, decoder);
-    const Bytes once = testing::ReadFileBytes(path);
-    EXPECT_EQ(once, ResaveThroughDecoder(picture));
+    Bytes out{9, 9, 9};
+    ResavedBitmap(picture, decoding, out);
+    EXPECT_EQ(out, ResaveThroughDecoder(picture));
     EXPECT_EQ(decoded, c.decodes);
-
-    // Saved back once more, the file is left alone: its time stays where it was put.
-    const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-    fs::last_write_time(path, long_ago);
-    ResaveBitmap(path, kDotsPerMetreWithoutScreen, decoder);
-    EXPECT_EQ(testing::ReadFileBytes(path), once);
-    EXPECT_EQ(fs::last_write_time(path), long_ago);
   }
 }
 
-TEST(ResaveBitmap, FaultyPictureIsRefusedWithoutReachingTheDecoder) {
-  testing::TempDrive drive;
-  const std::string path = drive.Root() + "/picture.bmp";
-  testing::WriteFileBytes(path, {'B', 'M', 1, 2, 3});
+TEST(ResavedBitmap, FaultyPictureIsRefusedWithoutReachingTheDecoder) {
   bool decoder_called = false;
-  const DecoderRoundTrip decoder = [&](std::span<const std::uint8_t>, Bytes&) {
-    decoder_called = true;
-  };
-  EXPECT_THROW(ResaveBitmap(path, kDotsPerMetreWithoutScreen, decoder), EInvalidGraphic);
+  const PictureDecoding decoding{
+      kDotsPerMetreWithoutScreen,
+      [&](std::span<const std::uint8_t>, Bytes&) { decoder_called = true; }};
+  Bytes out;
+  EXPECT_THROW(ResavedBitmap(Bytes{'B', 'M', 1, 2, 3}, decoding, out), EInvalidGraphic);
   EXPECT_FALSE(decoder_called);
+}
+
+// The conversion saves the exported picture back only when that changes its bytes: a file that
+// already holds them keeps its time.
+TEST(ResaveExportedPicture, AFileThatHoldsTheRoundTripIsLeftAlone) {
+  testing::TempDrive drive;
+  conversion::ConversionContext context = testing::TestContext(drive.Root());
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
+  const Bytes picture = testing::Rle8Bitmap(4, 2, {4, 1, 0, 0, 4, 0, 0, 1});
+  testing::WriteFileBytes(path, picture);
+  const auto shown = conversion::ResaveExportedPicture(context);
+  const Bytes once = testing::ReadFileBytes(path);
+  EXPECT_EQ(once, ResaveThroughDecoder(picture));
+  EXPECT_EQ(Bytes(shown.begin(), shown.end()), once);
+
+  const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  fs::last_write_time(path, long_ago);
+  conversion::ResaveExportedPicture(context);
+  EXPECT_EQ(testing::ReadFileBytes(path), once);
+  EXPECT_EQ(fs::last_write_time(path), long_ago);
 }
 
 }  // namespace

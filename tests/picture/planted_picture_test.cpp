@@ -10,9 +10,9 @@
 
 #include "picture/bitmap_file.h"
 #include "platform/errors.h"
-#include "platform/fixed_folders.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::picture {
 namespace {
@@ -22,7 +22,7 @@ using testing::TempDrive;
 
 TEST(LoadAndResaveBitmap, ALinkOrPipeAtThePictureNameIsRefused) {
   TempDrive drive;
-  const std::string path = platform::ExportedPicturePath();
+  const std::string path = drive.Zoka() + "/xxxx.BMP";
   const std::string victim = drive.File("victim.bmp");
   const std::vector<std::uint8_t> kept = testing::SmallBitmap(2, 2);
   testing::WriteFileBytes(victim, kept);
@@ -36,7 +36,7 @@ TEST(LoadAndResaveBitmap, ALinkOrPipeAtThePictureNameIsRefused) {
     }
     ::alarm(20);  // a hang ends the test program instead of the run waiting for ever
     try {
-      LoadAndResaveBitmap(path);
+      testing::LoadAndShowExportedPicture(drive.Root());
       ADD_FAILURE() << "loaded";
     } catch (const EFOpenError& error) {
       EXPECT_EQ(error.Message(), "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". Access is denied");

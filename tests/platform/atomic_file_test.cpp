@@ -38,34 +38,38 @@ int FilesIn(const std::string& folder) {
 }
 
 TEST(ReplaceFileAtomically, WritesAndReplacesTheWholeFile) {
+  IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string target = drive.File("out.vxq");
   const std::vector<std::uint8_t> first(1000, 1), second(10, 2);
-  ASSERT_TRUE(ReplaceFileAtomically(target, first));
-  ASSERT_TRUE(ReplaceFileAtomically(target, second));
+  ASSERT_TRUE(ReplaceFileAtomically(target, first, io));
+  ASSERT_TRUE(ReplaceFileAtomically(target, second, io));
   EXPECT_EQ(ReadFileBytes(target), second);
   EXPECT_EQ(FilesIn(drive.Root()), 1);
 }
 
 TEST(ReplaceFileAtomically, AMissingFolderFailsWithPathNotFound) {
+  IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);
-  FetchIoResult();
-  EXPECT_FALSE(ReplaceFileAtomically(drive.File("missing/out.vxq"), std::vector<std::uint8_t>(3)));
-  EXPECT_EQ(FetchIoResult(), 3);
+  io.Fetch();
+  EXPECT_FALSE(
+      ReplaceFileAtomically(drive.File("missing/out.vxq"), std::vector<std::uint8_t>(3), io));
+  EXPECT_EQ(io.Fetch(), 3);
 }
 
 TEST(ReplaceFileAtomically, AReadOnlyFolderKeepsTheEarlierFile) {
+  IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string target = drive.File("out.vxq");
   const std::vector<std::uint8_t> earlier(5, 9);
-  ASSERT_TRUE(ReplaceFileAtomically(target, earlier));
+  ASSERT_TRUE(ReplaceFileAtomically(target, earlier, io));
   testing::GiveToUnprivilegedUser(drive.Root());
   // The superuser may write in any folder: the save runs as an ordinary user.
   const int status = testing::RunUnprivileged([&] {
     if (::chmod(drive.Root().c_str(), 0555) != 0) return 10;
-    FetchIoResult();
-    if (ReplaceFileAtomically(target, std::vector<std::uint8_t>(7, 1))) return 11;
-    return FetchIoResult() == 5 ? 0 : 12;
+    io.Fetch();
+    if (ReplaceFileAtomically(target, std::vector<std::uint8_t>(7, 1), io)) return 11;
+    return io.Fetch() == 5 ? 0 : 12;
   });
   ::chmod(drive.Root().c_str(), 0755);
   ASSERT_TRUE(WIFEXITED(status));
@@ -77,14 +81,15 @@ TEST(ReplaceFileAtomically, AReadOnlyFolderKeepsTheEarlierFile) {
 // A file size limit makes writes fail as a full disk does. With SIGXFSZ ignored the save
 // sees the failure; with its default action the process dies in the middle of the write.
 int SaveUnderSizeLimit(const std::string& target, std::size_t size, SaveTemporary kind, bool die) {
+  IoResult io;
   ::signal(SIGXFSZ, die ? SIG_DFL : SIG_IGN);
   const struct rlimit no_core { 0, 0 };
   ::setrlimit(RLIMIT_CORE, &no_core);
   const struct rlimit limit { 4096, 4096 };
   ::setrlimit(RLIMIT_FSIZE, &limit);
-  FetchIoResult();
-  const bool saved = ReplaceFileAtomically(target, std::vector<std::uint8_t>(size, 1), kind);
-  return !saved && FetchIoResult() == 101 ? 0 : 1;
+  io.Fetch();
+  const bool saved = ReplaceFileAtomically(target, std::vector<std::uint8_t>(size, 1), io, kind);
+  return !saved && io.Fetch() == 101 ? 0 : 1;
 }
 
 class ReplaceFileAtomicallyWith : public ::testing::TestWithParam<SaveTemporary> {};
@@ -93,10 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, ReplaceFileAtomicallyWith,
                                            SaveTemporary::kNamed));
 
 TEST_P(ReplaceFileAtomicallyWith, AFullDiskKeepsTheEarlierFileAndLeavesNoTemporary) {
+  IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string target = drive.File("out.vxq");
   const std::vector<std::uint8_t> earlier(5, 9);
-  ASSERT_TRUE(ReplaceFileAtomically(target, earlier));
+  ASSERT_TRUE(ReplaceFileAtomically(target, earlier, io));
   const int status =
       testing::RunInChild([&] { return SaveUnderSizeLimit(target, 100'000, GetParam(), false); });
   ASSERT_TRUE(WIFEXITED(status));
@@ -106,6 +112,7 @@ TEST_P(ReplaceFileAtomicallyWith, AFullDiskKeepsTheEarlierFileAndLeavesNoTempora
 }
 
 TEST_P(ReplaceFileAtomicallyWith, NeverWritesThroughALinkPlantedAtATemporaryName) {
+  IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string target = drive.File("s.dat.vxq");
   const std::string victim = drive.File("victim");
@@ -114,7 +121,7 @@ TEST_P(ReplaceFileAtomicallyWith, NeverWritesThroughALinkPlantedAtATemporaryName
   fs::create_symlink(victim, target + ".saving-" + std::to_string(::getpid()));
   fs::create_symlink(drive.File("planted"), target + ".saving-XXXXXX");
   const std::vector<std::uint8_t> record(3000, 7);
-  ASSERT_TRUE(ReplaceFileAtomically(target, record, GetParam()));
+  ASSERT_TRUE(ReplaceFileAtomically(target, record, io, GetParam()));
   EXPECT_EQ(ReadFileBytes(target), record);
   EXPECT_EQ(ReadFileBytes(victim), (std::vector<std::uint8_t>{'k', 'e', 'e', 'p'}));
   EXPECT_FALSE(fs::exists(drive.File("planted")));
@@ -122,9 +129,10 @@ TEST_P(ReplaceFileAtomicallyWith, NeverWritesThroughALinkPlantedAtATemporaryName
 }
 
 TEST_P(ReplaceFileAtomicallyWith, AReplacedFileKeepsItsModeAndGroup) {
+  IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string target = drive.File("private.vxq");
-  ASSERT_TRUE(ReplaceFileAtomically(target, std::vector<std::uint8_t>(5, 1)));
+  ASSERT_TRUE(ReplaceFileAtomically(target, std::vector<std::uint8_t>(5, 1), io));
   // A group other than the one new files get: any group for the superuser, else one of the
   // user's other groups if there is one.
   std::optional<gid_t> other_group;
@@ -141,7 +149,7 @@ TEST_P(ReplaceFileAtomicallyWith, AReplacedFileKeepsItsModeAndGroup) {
     ASSERT_EQ(::chown(target.c_str(), static_cast<uid_t>(-1), *other_group), 0);
   }
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
-  ASSERT_TRUE(ReplaceFileAtomically(target, std::vector<std::uint8_t>(9, 2), GetParam()));
+  ASSERT_TRUE(ReplaceFileAtomically(target, std::vector<std::uint8_t>(9, 2), io, GetParam()));
   struct stat info {};
   ASSERT_EQ(::stat(target.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -150,6 +158,7 @@ TEST_P(ReplaceFileAtomicallyWith, AReplacedFileKeepsItsModeAndGroup) {
 }
 
 TEST(ReplaceFileAtomically, AGroupTheUserMayNotGiveGetsNoAccess) {
+  IoResult io;
   if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to hand files to another user";
   const struct passwd* nobody = ::getpwnam("nobody");
   if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
@@ -163,7 +172,7 @@ TEST(ReplaceFileAtomically, AGroupTheUserMayNotGiveGetsNoAccess) {
   ASSERT_EQ(::chown(target.c_str(), nobody->pw_uid, 0), 0);
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   const int status = testing::RunUnprivileged(
-      [&] { return ReplaceFileAtomically(target, std::vector<std::uint8_t>(4, 3)) ? 0 : 1; });
+      [&] { return ReplaceFileAtomically(target, std::vector<std::uint8_t>(4, 3), io) ? 0 : 1; });
   ASSERT_TRUE(WIFEXITED(status));
   ASSERT_EQ(WEXITSTATUS(status), 0);
   struct stat info {};
@@ -173,6 +182,7 @@ TEST(ReplaceFileAtomically, AGroupTheUserMayNotGiveGetsNoAccess) {
 }
 
 TEST(ReplaceFileAtomically, ATargetThatIsNotARegularFileIsRefusedAndLeftAlone) {
+  IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string victim = drive.File("victim");
   testing::WriteFileBytes(victim, {'v'});
@@ -185,7 +195,7 @@ TEST(ReplaceFileAtomically, ATargetThatIsNotARegularFileIsRefusedAndLeftAlone) {
   for (const std::string& target : {link, pipe, folder}) {
     SCOPED_TRACE(target);
     try {
-      ReplaceFileAtomically(target, std::vector<std::uint8_t>(4, 1));
+      ReplaceFileAtomically(target, std::vector<std::uint8_t>(4, 1), io);
       ADD_FAILURE() << "saved";
     } catch (const ENotRegularFile& error) {
       EXPECT_NE(error.Message().find("\"" + target + "\" is not a regular file"), std::string::npos)
@@ -202,6 +212,7 @@ TEST(ReplaceFileAtomically, ATargetThatIsNotARegularFileIsRefusedAndLeftAlone) {
 // A process that dies while saving leaves either no file or the whole new one, and nothing
 // else: the unnamed temporary file goes with it.
 TEST(ReplaceFileAtomically, AProcessKilledWhileSavingLeavesNoTemporaryFile) {
+  IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string target = drive.File("killed.vxq");
   const std::vector<std::uint8_t> record(3'564'928, 0x5A);
@@ -209,7 +220,7 @@ TEST(ReplaceFileAtomically, AProcessKilledWhileSavingLeavesNoTemporaryFile) {
   for (int round = 0; round < 20; ++round) {
     fs::remove(target);
     const pid_t child = ::fork();
-    if (child == 0) ::_exit(ReplaceFileAtomically(target, record) ? 0 : 1);
+    if (child == 0) ::_exit(ReplaceFileAtomically(target, record, io) ? 0 : 1);
     std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -222,7 +233,7 @@ TEST(ReplaceFileAtomically, AProcessKilledWhileSavingLeavesNoTemporaryFile) {
   }
   // Where a file to replace is there, the process dies in the middle of writing.
   const std::vector<std::uint8_t> earlier(5, 9);
-  ASSERT_TRUE(ReplaceFileAtomically(target, earlier));
+  ASSERT_TRUE(ReplaceFileAtomically(target, earlier, io));
   const int status = testing::RunInChild([&] {
     return SaveUnderSizeLimit(target, 100'000, SaveTemporary::kUnnamedWherePossible, true);
   });

@@ -18,11 +18,12 @@ namespace {
 using testing::TempDrive;
 
 TEST(IoResult, FetchingReturnsThePendingCodeAndClearsIt) {
-  SetIoResult(5);
-  SetIoResult(103);  // a later failure replaces the earlier one
-  EXPECT_EQ(PeekIoResult(), 103);
-  EXPECT_EQ(FetchIoResult(), 103);
-  EXPECT_EQ(FetchIoResult(), 0);
+  IoResult io;
+  io.Set(5);
+  io.Set(103);  // a later failure replaces the earlier one
+  EXPECT_EQ(io.Peek(), 103);
+  EXPECT_EQ(io.Fetch(), 103);
+  EXPECT_EQ(io.Fetch(), 0);
 }
 
 struct OpenCase {
@@ -41,11 +42,11 @@ TEST_P(OpenFailure, SetsTheOperatingSystemCode) {
   // Opened as an ordinary user, since permissions do not bind the superuser. The child's
   // exit status is the code it fetched, or 200 when the file opened after all.
   const int status = testing::RunUnprivileged([&] {
-    FetchIoResult();
-    BinaryFile file;
+    IoResult io;
+    BinaryFile file(io);
     file.OpenForReading(drive.File(GetParam().relative_path));
     if (file.IsOpen()) return 200;
-    return static_cast<int>(FetchIoResult());
+    return static_cast<int>(io.Fetch());
   });
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), GetParam().expected_code);
@@ -59,52 +60,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
 TEST(BinaryFile, OperationsOnAFileThatIsNotOpenFailWith103) {
-  FetchIoResult();
-  BinaryFile file;
+  IoResult io;
+  BinaryFile file(io);
   EXPECT_EQ(file.SizeInRecords(10), -1);
-  EXPECT_EQ(FetchIoResult(), 103);
+  EXPECT_EQ(io.Fetch(), 103);
   std::array<std::uint8_t, 4> buffer{};
   EXPECT_FALSE(file.Read(buffer));
-  EXPECT_EQ(FetchIoResult(), 103);
+  EXPECT_EQ(io.Fetch(), 103);
   EXPECT_FALSE(file.Write(buffer));
-  EXPECT_EQ(FetchIoResult(), 103);
+  EXPECT_EQ(io.Fetch(), 103);
   file.Close();
-  EXPECT_EQ(FetchIoResult(), 103);
+  EXPECT_EQ(io.Fetch(), 103);
 }
 
 TEST(BinaryFile, CountsWholeRecordsAndReportsAPartialRecordAs100) {
   TempDrive drive;
   testing::WriteFileBytes(drive.File("short.dat"), std::vector<std::uint8_t>(25, 7));
-  FetchIoResult();
-  BinaryFile file;
+  IoResult io;
+  BinaryFile file(io);
   file.OpenForReading(drive.File("short.dat"));
   EXPECT_EQ(file.SizeInRecords(10), 2);
   std::array<std::uint8_t, 30> buffer{};
   EXPECT_FALSE(file.Read(buffer));
-  EXPECT_EQ(FetchIoResult(), 100);
+  EXPECT_EQ(io.Fetch(), 100);
   file.Close();
-  EXPECT_EQ(FetchIoResult(), 0);
+  EXPECT_EQ(io.Fetch(), 0);
 }
 
 TEST(BinaryFile, ReadsAFileThatIsReadOnly) {
   TempDrive drive;
   testing::WriteFileBytes(drive.File("ro.dat"), {9, 8, 7});
   ::chmod(drive.File("ro.dat").c_str(), 0444);
-  FetchIoResult();
-  BinaryFile file;
+  IoResult io;
+  BinaryFile file(io);
   file.OpenForReading(drive.File("ro.dat"));
   std::array<std::uint8_t, 3> buffer{};
   EXPECT_TRUE(file.Read(buffer));
   EXPECT_EQ(buffer[2], 7);
-  EXPECT_EQ(FetchIoResult(), 0);
+  EXPECT_EQ(io.Fetch(), 0);
 }
 
 TEST(BinaryFile, CreateInAMissingFolderFailsWithPathNotFound) {
   TempDrive drive(TempDrive::Folders::kNone);
-  FetchIoResult();
-  BinaryFile file;
+  IoResult io;
+  BinaryFile file(io);
   file.Create(drive.Zoka() + "/xxxx.BMP");
-  EXPECT_EQ(FetchIoResult(), 3);
+  EXPECT_EQ(io.Fetch(), 3);
 }
 
 }  // namespace

@@ -32,34 +32,38 @@ class HangGuard {
 };
 
 // The code an open fails with: the raised one, or the pending one.
-int32_t OpenCode(const std::function<void()>& open) {
-  FetchIoResult();
+int32_t OpenCode(const std::function<void(IoResult&)>& open) {
+  IoResult io;
   try {
-    open();
+    open(io);
   } catch (const EInOutError& error) {
     return error.Code();
   }
-  return FetchIoResult();
+  return io.Fetch();
 }
 
 struct Opener {
   const char* name;
   bool writes;
-  std::function<void(const std::string&)> open;
+  std::function<void(const std::string&, IoResult&)> open;
 };
 
 const Opener kOpeners[] = {
     {"text file for writing", true,
-     [](const std::string& path) {
-       TextWriter file(path);
+     [](const std::string& path, IoResult&) {
+       SpareBuffers spares;
+       TextWriter file(path, spares);
        file.WriteLine("1");
        file.Close();
      }},
     {"text file for reading", false,
-     [](const std::string& path) { static_cast<void>(OpenTextForReading(path)); }},
+     [](const std::string& path, IoResult& io) {
+       SpareBuffers spares;
+       static_cast<void>(OpenTextForReading(path, io, spares));
+     }},
     {"byte file for writing", true,
-     [](const std::string& path) {
-       BinaryFile file;
+     [](const std::string& path, IoResult& io) {
+       BinaryFile file(io);
        file.Create(path);
        if (file.IsOpen()) file.Write(std::vector<std::uint8_t>{'x'});
      }},
@@ -94,7 +98,7 @@ TEST(FixedFiles, WhatIsPlantedAtTheirNamesIsRefusedAsAccessDenied) {
           fs::create_hard_link(victim, name);
           break;
       }
-      EXPECT_EQ(OpenCode([&] { opener.open(name); }), 5);
+      EXPECT_EQ(OpenCode([&](IoResult& io) { opener.open(name, io); }), 5);
       EXPECT_EQ(ReadFileBytes(victim), kept);
       EXPECT_FALSE(fs::exists(drive.File("made-through-link")));
     }
@@ -105,11 +109,13 @@ TEST(FixedFiles, AFileOfTheirOwnIsCreatedTruncatedAndRead) {
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string name = drive.File("D.txt");
   testing::WriteFileBytes(name, std::vector<std::uint8_t>(100, 'x'));
-  TextWriter file(name);
+  IoResult io;
+  SpareBuffers spares;
+  TextWriter file(name, spares);
   file.WriteLine("100 2");
   file.Close();
   EXPECT_EQ(ReadFileBytes(name), (std::vector<std::uint8_t>{'1', '0', '0', ' ', '2', '\r', '\n'}));
-  TextReader reader = OpenTextForReading(name);
+  TextReader reader = OpenTextForReading(name, io, spares);
   EXPECT_EQ(reader.ReadNumber(), 100);
   EXPECT_EQ(reader.ReadNumber(), 2);
 }
@@ -121,7 +127,9 @@ TEST(FixedFiles, ReadingATextFileStopsAtItsBound) {
   std::vector<std::uint8_t> bytes(kTextFileReadLimit, ' ');
   bytes.push_back('7');
   testing::WriteFileBytes(name, bytes);
-  TextReader reader = OpenTextForReading(name);
+  IoResult io;
+  SpareBuffers spares;
+  TextReader reader = OpenTextForReading(name, io, spares);
   EXPECT_EQ(reader.ReadNumber(), 0);
   EXPECT_TRUE(reader.AtEnd());
 }

@@ -74,10 +74,12 @@ TEST(LocalDate, TodayIsAWholeDayNumber) {
 }
 
 TEST(LocalDate, ShortDateUsesFourDigitYears) {
-  const testing::ScopedEnvironmentVariable british("LC_ALL", "en_GB.UTF-8");
-  EXPECT_EQ(ShortDateText(39155), "14/03/2007");
-  EXPECT_EQ(ShortDateText(45351), "29/02/2024");
-  EXPECT_EQ(ShortDateText(73110), "01/03/2100");
+  EXPECT_EQ(ShortDateText(39155, "en_GB.UTF-8"), "14/03/2007");
+  EXPECT_EQ(ShortDateText(45351, "en_GB.UTF-8"), "29/02/2024");
+  EXPECT_EQ(ShortDateText(73110, "en_GB"), "01/03/2100");
+  EXPECT_EQ(ShortDateText(45351, "de_DE.UTF-8"), "29.02.2024");
+  // No locale is the C locale's US format, still with four digits.
+  EXPECT_EQ(ShortDateText(45351, ""), "2/29/2024");
 }
 
 }  // namespace

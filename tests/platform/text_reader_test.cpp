@@ -16,8 +16,8 @@ using namespace std::string_literals;
 
 class TextReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override { FetchIoResult(); }
-  void TearDown() override { FetchIoResult(); }
+  IoResult io_;
+  SpareBuffers spares_;
 };
 
 struct NumberCase {
@@ -59,10 +59,10 @@ const NumberCase kNumberCases[] = {
 
 TEST_F(TextReaderTest, ReadsNumbersAsTheTableSays) {
   for (const NumberCase& c : kNumberCases) {
-    TextReader reader(c.text);
+    TextReader reader(c.text, io_);
     EXPECT_EQ(reader.ReadNumber(), c.first) << c.text;
     EXPECT_EQ(reader.ReadNumber(), c.second) << c.text;
-    EXPECT_EQ(FetchIoResult(), c.pending) << c.text;
+    EXPECT_EQ(io_.Fetch(), c.pending) << c.text;
   }
 }
 
@@ -70,14 +70,14 @@ TEST_F(TextReaderTest, NumberRunStopsAfterSixtyFourBytes) {
   const std::string ones(64, '1');
   long double expected = 0;
   std::from_chars(ones.data(), ones.data() + ones.size(), expected);
-  TextReader reader(ones + "234");
+  TextReader reader(ones + "234", io_);
   EXPECT_EQ(reader.ReadNumber(), expected);
   EXPECT_EQ(reader.ReadNumber(), 234);
-  EXPECT_EQ(FetchIoResult(), 0);
+  EXPECT_EQ(io_.Fetch(), 0);
 }
 
 TEST_F(TextReaderTest, LoneCarriageReturnDoesNotEndALineWhenSkipping) {
-  TextReader reader("1 2\r3 4\r\n5 6");
+  TextReader reader("1 2\r3 4\r\n5 6", io_);
   EXPECT_EQ(reader.ReadNumber(), 1);
   EXPECT_EQ(reader.ReadNumber(), 2);
   reader.SkipLine();
@@ -109,11 +109,11 @@ const LineCase kLineCases[] = {
 
 TEST_F(TextReaderTest, ReadsLinesAsTheTableSays) {
   for (const LineCase& c : kLineCases) {
-    TextReader reader(c.text);
+    TextReader reader(c.text, io_);
     EXPECT_EQ(reader.ReadLine(50), c.first) << c.text;
     reader.SkipLine();
     EXPECT_EQ(reader.ReadLine(50), c.second) << c.text;
-    EXPECT_EQ(FetchIoResult(), 0) << c.text;
+    EXPECT_EQ(io_.Fetch(), 0) << c.text;
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(TextReaderTest, OpeningFailuresRaiseTheOperatingSystemCode) {
   };
   for (const auto& c : cases) {
     try {
-      OpenTextForReading(c.path);
+      OpenTextForReading(c.path, io_, spares_);
       ADD_FAILURE() << c.path << " opened";
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Code(), c.code) << c.path;
@@ -143,11 +143,11 @@ TEST_F(TextReaderTest, ReadsAFileFromDisk) {
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/D.txt";
   {
-    TextWriter writer(path);
+    TextWriter writer(path, spares_);
     writer.WriteLine("12.5 -3");
     writer.Close();
   }
-  TextReader reader = OpenTextForReading(path);
+  TextReader reader = OpenTextForReading(path, io_, spares_);
   EXPECT_EQ(reader.ReadNumber(), 12.5);
   EXPECT_EQ(reader.ReadNumber(), -3);
   reader.SkipLine();

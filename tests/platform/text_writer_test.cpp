@@ -20,9 +20,10 @@ std::string FileText(const std::string& path) {
 }
 
 TEST(TextWriterTest, EndsEveryLineWithCarriageReturnAndLineFeed) {
+  SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/N.txt";
-  TextWriter writer(path);
+  TextWriter writer(path, spares);
   writer.Write("12");
   writer.WriteLine("34");
   writer.WriteLine("");
@@ -32,10 +33,11 @@ TEST(TextWriterTest, EndsEveryLineWithCarriageReturnAndLineFeed) {
 }
 
 TEST(TextWriterTest, CreatingTruncatesAnExistingFile) {
+  SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/D.txt";
   testing::WriteFileBytes(path, std::vector<std::uint8_t>(100, 'x'));
-  TextWriter writer(path);
+  TextWriter writer(path, spares);
   EXPECT_EQ(FileText(path), "");
   writer.WriteLine("a");
   writer.Close();
@@ -43,9 +45,10 @@ TEST(TextWriterTest, CreatingTruncatesAnExistingFile) {
 }
 
 TEST(TextWriterTest, CreatingInAMissingFolderRaisesInvalidFilename) {
+  SpareBuffers spares;
   testing::TempDrive drive(testing::TempDrive::Folders::kZokaOnly);
   try {
-    TextWriter writer(drive.Temp() + "/N.txt");
+    TextWriter writer(drive.Temp() + "/N.txt", spares);
     FAIL() << "created";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Code(), 3);
@@ -54,24 +57,26 @@ TEST(TextWriterTest, CreatingInAMissingFolderRaisesInvalidFilename) {
 }
 
 TEST(TextWriterTest, FileIsStoredAndClosedWhenAnErrorPasses) {
+  SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/Dnorm.txt";
   try {
-    TextWriter writer(path);
+    TextWriter writer(path, spares);
     writer.WriteLine("first");
     throw std::runtime_error("stop");
   } catch (const std::runtime_error&) {
   }
   EXPECT_EQ(FileText(path), "first\r\n");
-  TextWriter again(path);  // nothing holds the file
+  TextWriter again(path, spares);  // nothing holds the file
   again.Close();
   EXPECT_EQ(FileText(path), "");
 }
 
 TEST(TextWriterTest, FullDiskRaisesDiskFullOnClose) {
+  SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/D.txt";
-  TextWriter writer(path);
+  TextWriter writer(path, spares);
   writer.WriteLine("does not fit");
   const testing::FileSizeLimit full_disk(4);
   try {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "conversion/conversion_state.h"
+#include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "picture/bitmap_check.h"
 #include "sample/sample_record.h"
@@ -19,6 +19,7 @@
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 
 namespace quorvane::sample {
 namespace {
@@ -54,31 +55,33 @@ TEST_F(SampleRecordTest, TheWrittenFileConvertsWithoutAMessage) {
   ASSERT_EQ(WriteSampleMeasurementFile(source), "");
   EXPECT_EQ(std::filesystem::file_size(source), records::MeasurementLayout::kSize);
 
-  conversion::ResetState();
+  conversion::ConversionContext context = testing::TestContext(drive.Root());
   testing::RecordingView view;
-  conversion::ConvertChosenFile(view, source);
+  conversion::ConvertChosenFile(context, view, source);
 
   EXPECT_TRUE(view.messages.empty()) << view.messages.front();
-  ASSERT_EQ(conversion::State().CompletedSourcePath, std::optional<std::string>(source));
+  ASSERT_EQ(context.State().CompletedSourcePath, std::optional<std::string>(source));
   EXPECT_EQ(view.Field("StaticText9"), "  1000");
   EXPECT_EQ(view.Field("Label1"), "2/3");
   EXPECT_EQ(view.Field("Edit14"), "Polystyrene film");
-  // The exported picture is a bitmap the window can show.
+  // The exported picture is a bitmap the window can show, and was shown.
   const auto exported = testing::ReadFileBytes(drive.Zoka() + "/xxxx.BMP");
   EXPECT_EQ(picture::FindBitmapFault(exported), picture::BitmapFault::kNone);
+  ASSERT_EQ(view.pictures.size(), 1u);
+  EXPECT_EQ(view.pictures[0], exported);
 
   // Normalisation brings the strongest band, polystyrene's ring breathing mode near
   // 1001 cm^-1, to F2 = 1.
   const std::vector<SpectrumPoint> points = PolystyreneSpectrum();
   const auto highest = HighestPoint(points);
   EXPECT_NEAR(highest->shift, 1001.4, 3.0);
-  EXPECT_DOUBLE_EQ(conversion::State().ConvertedRecord.NormFactor(), highest->counts);
+  EXPECT_DOUBLE_EQ(context.State().ConvertedRecord.NormFactor(), highest->counts);
   char text[16];
   const auto end =
       std::to_chars(text, text + sizeof text, highest->shift, std::chars_format::fixed, 2).ptr;
   const std::string position(text, end);
   const auto line = static_cast<std::size_t>(highest - points.begin()) + 1;
-  EXPECT_EQ(conversion::State().SourceRecord.Line(line),
+  EXPECT_EQ(context.State().SourceRecord.Line(line),
             std::string(7 - position.size(), ' ') + position + "  1.00000");
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,9 +18,9 @@ class RecordingView : public conversion::ResultView {
     fields[std::string(field)] = std::string(text);
     writes.emplace_back(std::string(field), std::string(text));
   }
-  void ShowPicture(const std::string& path) override {
-    pictures.push_back(path);
-    if (on_show_picture) on_show_picture(path);
+  void ShowPicture(std::span<const std::uint8_t> bitmap) override {
+    pictures.emplace_back(bitmap.begin(), bitmap.end());
+    if (on_show_picture) on_show_picture(bitmap);
   }
   void ShowMessage(std::string_view text) override { messages.emplace_back(text); }
 
@@ -30,9 +32,10 @@ class RecordingView : public conversion::ResultView {
   std::map<std::string, std::string> fields;
   std::vector<std::pair<std::string, std::string>> writes;
   std::vector<std::string> messages;
-  std::vector<std::string> pictures;
+  // The bytes of each picture shown.
+  std::vector<std::vector<std::uint8_t>> pictures;
   // What ShowPicture does besides recording: nothing unless a test sets it.
-  std::function<void(const std::string&)> on_show_picture;
+  std::function<void(std::span<const std::uint8_t>)> on_show_picture;
 };
 
 }  // namespace quorvane::testing

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "support/test_context.h"
 #include "ui/about.h"
 #include "ui/sdimain.h"
 
@@ -92,7 +93,8 @@ void AboutBoxTest::LayoutIsFixed() {
 }
 
 void AboutBoxTest::OpensTwiceWithTheSameContentAndClosesOnEnter() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   TAboutBox box;
   form.SetAboutBox(&box);
   form.show();

@@ -20,6 +20,7 @@
 #include "platform/io_result.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 #include "ui/application_title.h"
 #include "ui/sdimain.h"
 
@@ -94,8 +95,6 @@ class MainWindowCommandsTest : public QObject {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvane"));
   }
   void init() {
-    quorvane::conversion::ResetState();
-    quorvane::platform::FetchIoResult();
     chosen_.reset();
     dialogs_shown_ = 0;
     boxes_.clear();
@@ -117,7 +116,8 @@ class MainWindowCommandsTest : public QObject {
 };
 
 void MainWindowCommandsTest::CancellingTheDialogAndNewChangeNothing() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
   QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
   QCOMPARE(dialogs_shown_, 1);
@@ -135,7 +135,8 @@ void MainWindowCommandsTest::OpeningAFileShowsItsPictureAndFields() {
   const std::string source = drive.File("s1.dat");
   GoodMeasurement().WriteTo(source);
   chosen_ = source;
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
 
   QTest::mouseClick(form.findChild<QToolButton*>(QStringLiteral("ToolButton1")), Qt::LeftButton);
@@ -184,7 +185,8 @@ void MainWindowCommandsTest::SaveWritesTheConvertedFileFromEveryEntry() {
   const std::string target = source + ".vxq";
   GoodMeasurement().WriteTo(source);
   chosen_ = source;
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
   QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
   QVERIFY(boxes_.empty());
@@ -217,7 +219,8 @@ void MainWindowCommandsTest::ABadPictureEndsTheCommandWithAnErrorBox() {
   bad_picture.Picture({'X', 'Y', 0, 0, 0, 0, 0, 0});
   bad_picture.WriteTo(bad);
   chosen_ = bad;
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
 
   form.findChild<QAction*>(QStringLiteral("FileOpen1"))->trigger();
@@ -245,7 +248,8 @@ void MainWindowCommandsTest::AShortFileIsReportedAndTheProgramCarriesOn() {
   const std::string short_file = drive.File("short.dat");
   MeasurementRecordBuilder().WriteTo(short_file, 0, 100);
   chosen_ = short_file;
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
 
   QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
@@ -268,7 +272,8 @@ void MainWindowCommandsTest::TheOpenDialogPassesOnTheChosenName() {
   TempDrive drive;
   const std::string good = drive.File("good.dat");
   GoodMeasurement().WriteTo(good);
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
   form.SetFileChooser(nullptr);
   QVERIFY(!form.findChild<QFileDialog*>());
@@ -303,7 +308,8 @@ void MainWindowCommandsTest::TheOpenDialogPassesOnTheChosenName() {
 }
 
 void MainWindowCommandsTest::ExitClosesTheWindow() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
   form.findChild<QAction*>(QStringLiteral("FileExit1"))->trigger();
   QVERIFY(!form.isVisible());
@@ -317,7 +323,8 @@ void MainWindowCommandsTest::MessageBoxClosesOnEnterAndEsc_data() {
 
 void MainWindowCommandsTest::MessageBoxClosesOnEnterAndEsc() {
   QFETCH(int, key);
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   bool pressed = false;

@@ -19,6 +19,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "support/test_context.h"
 #include "ui/sdimain.h"
 
 using quorvane::ui::TSDIAppForm;
@@ -49,7 +50,8 @@ class MainWindowLayoutTest : public QObject {
 };
 
 void MainWindowLayoutTest::WindowHasItsCaptionPlaceAndClientArea() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   QCOMPARE(form.objectName(), QStringLiteral("SDIAppForm"));
   QCOMPARE(form.windowTitle(), QStringLiteral("SDI Application"));
   QCOMPARE(form.pos(), QPoint(-4, -4));
@@ -118,7 +120,8 @@ void MainWindowLayoutTest::ControlsHaveTheirNamesPlacesAndTexts() {
   QFETCH(QString, parent);
   QFETCH(QRect, geometry);
   QFETCH(QString, text);
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   QWidget* control = Control(form, QTest::currentDataTag());
   QVERIFY(control);
   QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -148,7 +151,8 @@ void MainWindowLayoutTest::ControlsHaveTheirNamesPlacesAndTexts() {
 }
 
 void MainWindowLayoutTest::ToolBarHoldsTheOpenAndSaveButtons() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   form.show();
   const struct {
     const char* name;
@@ -215,7 +219,8 @@ void MainWindowLayoutTest::ActionsHaveTheirCaptionsHintsPicturesAndShortcuts() {
   QFETCH(QString, status_tip);
   QFETCH(int, image);
   QFETCH(QKeySequence, shortcut);
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   auto* action = Control<QAction>(form, QTest::currentDataTag());
   QVERIFY(action);
   QCOMPARE(action->parent()->objectName(), QStringLiteral("ActionList1"));
@@ -234,7 +239,8 @@ void MainWindowLayoutTest::ActionsHaveTheirCaptionsHintsPicturesAndShortcuts() {
 }
 
 void MainWindowLayoutTest::ImageListHoldsFifteenDistinctPictures() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   const QList<QIcon>& images = form.ImageList1();
   QCOMPARE(images.size(), 15);
   QList<QImage> pictures;
@@ -247,7 +253,8 @@ void MainWindowLayoutTest::ImageListHoldsFifteenDistinctPictures() {
 }
 
 void MainWindowLayoutTest::MenuHoldsFileAndHelpCommands() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   const QList<QAction*> top = form.menuBar()->actions();
   QCOMPARE(top.size(), 2);
   const struct {
@@ -297,7 +304,8 @@ void MainWindowLayoutTest::MenuHoldsFileAndHelpCommands() {
 }
 
 void MainWindowLayoutTest::ActionsOutsideTheMenuAreOnlyShortcuts() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   for (const char* name : {"FileNew1", "FileSaveAs1", "EditCut1", "EditCopy1", "EditPaste1"}) {
     const QList<QObject*> users = Control<QAction>(form, name)->associatedObjects();
     QCOMPARE(users, QList<QObject*>{&form});
@@ -305,7 +313,8 @@ void MainWindowLayoutTest::ActionsOutsideTheMenuAreOnlyShortcuts() {
 }
 
 void MainWindowLayoutTest::TabVisitsTheEditFieldsInOrder() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Edit2"));
@@ -321,7 +330,8 @@ void MainWindowLayoutTest::TabVisitsTheEditFieldsInOrder() {
 }
 
 void MainWindowLayoutTest::HoveringShowsShortAndLongHints() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* status_bar = Control<QStatusBar>(form, "StatusBar");
@@ -345,7 +355,8 @@ void MainWindowLayoutTest::HoveringShowsShortAndLongHints() {
 }
 
 void MainWindowLayoutTest::ClipboardCommandsFollowSelectionAndClipboard() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   auto* cut = Control<QAction>(form, "EditCut1");
@@ -384,7 +395,8 @@ void MainWindowLayoutTest::ClipboardCommandsFollowSelectionAndClipboard() {
 }
 
 void MainWindowLayoutTest::OpenDialogListsEveryFile() {
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   QFileDialog* dialog = &form.OpenDialog();
   QCOMPARE(dialog->objectName(), QStringLiteral("OpenDialog"));
   QCOMPARE(dialog->nameFilters(), QStringList{"All Files (*.*)"});

@@ -18,6 +18,7 @@
 #include "platform/io_result.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 #include "ui/command_line.h"
 #include "ui/sdimain.h"
 
@@ -87,11 +88,7 @@ class MainWindowOpeningTest : public QObject {
 
  private slots:
   void initTestCase() { quorvane::environment::EnvironStartup(); }
-  void init() {
-    quorvane::conversion::ResetState();
-    quorvane::platform::FetchIoResult();
-    boxes_.clear();
-  }
+  void init() { boxes_.clear(); }
 
   void AConversionThatStopsShowsNothingOfTheFileBefore_data();
   void AConversionThatStopsShowsNothingOfTheFileBefore();
@@ -136,7 +133,8 @@ void MainWindowOpeningTest::AConversionThatStopsShowsNothingOfTheFileBefore() {
   second.Picture(std::vector<std::uint8_t>(picture.begin(), picture.end()))
       .Mode(static_cast<std::uint8_t>(mode), 3);
   second.WriteTo(drive.File("second.dat"));
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
   form.OpenFile(drive.File("first.dat"));
   QVERIFY(boxes_.empty());
@@ -159,7 +157,8 @@ void MainWindowOpeningTest::AConversionThatStopsShowsNothingOfTheFileBefore() {
 void MainWindowOpeningTest::LongTextsShowTheirBeginning() {
   TempDrive drive;
   GoodMeasurement().WriteTo(drive.File("s.dat"));
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
   form.OpenFile(drive.File("s.dat"));
   auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit14"));
@@ -178,7 +177,8 @@ void MainWindowOpeningTest::ADroppedFileOpensAsFileOpenWould() {
   GoodMeasurement().WriteTo(drive.File("other.dat"));
   const QUrl dropped = QUrl::fromLocalFile(QString::fromStdString(drive.File("dropped.dat")));
   const QUrl other = QUrl::fromLocalFile(QString::fromStdString(drive.File("other.dat")));
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form);
 
   QVERIFY(!Drop(form, {dropped, other}));

@@ -18,6 +18,7 @@
 #include "platform/io_result.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 #include "ui/sdimain.h"
 
 using quorvane::testing::MeasurementRecordBuilder;
@@ -75,8 +76,6 @@ class MainWindowWaitTest : public QObject {
  private slots:
   void initTestCase() { quorvane::environment::EnvironStartup(); }
   void init() {
-    quorvane::conversion::ResetState();
-    quorvane::platform::FetchIoResult();
     dialogs_shown_ = 0;
     boxes_.clear();
   }
@@ -91,7 +90,8 @@ void MainWindowWaitTest::OpenWaitsForTheFolderWhileTheWindowGoesOn() {
   MeasurementRecordBuilder builder;
   builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Picture(quorvane::testing::SmallBitmap());
   builder.WriteTo(source);
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form, source);
   OtherConversion other(drive.Zoka());
   QVERIFY(other.Taken());
@@ -113,7 +113,7 @@ void MainWindowWaitTest::OpenWaitsForTheFolderWhileTheWindowGoesOn() {
   QCOMPARE(dialogs_shown_, 1);
   QVERIFY(boxes_.isEmpty());
   QCOMPARE(Field(form, "StaticText9"), QStringLiteral("  3"));
-  QVERIFY(quorvane::conversion::State().CompletedSourcePath.has_value());
+  QVERIFY(context.State().CompletedSourcePath.has_value());
   QVERIFY(StatusText(form).isEmpty());
 }
 
@@ -123,7 +123,8 @@ void MainWindowWaitTest::ClosingTheWindowGivesTheWaitUp() {
   MeasurementRecordBuilder builder;
   builder.Lines({"100 2"}).F2(1).Picture(quorvane::testing::SmallBitmap());
   builder.WriteTo(source);
-  TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  TSDIAppForm form(context);
   Prepare(form, source);
   OtherConversion other(drive.Zoka());
   QVERIFY(other.Taken());
@@ -131,7 +132,7 @@ void MainWindowWaitTest::ClosingTheWindowGivesTheWaitUp() {
   form.findChild<QAction*>(QStringLiteral("FileOpen1"))->trigger();
   QVERIFY(!form.isVisible());
   QVERIFY(boxes_.isEmpty());
-  QVERIFY(!quorvane::conversion::State().CompletedSourcePath.has_value());
+  QVERIFY(!context.State().CompletedSourcePath.has_value());
   QVERIFY(!QFile::exists(QString::fromStdString(drive.Zoka() + "/xxxx.BMP")));
 }
 

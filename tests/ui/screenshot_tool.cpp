@@ -14,6 +14,7 @@
 #include "environment/environ.h"
 #include "sample/sample_record.h"
 #include "support/temp_drive.h"
+#include "support/test_context.h"
 #include "ui/about.h"
 #include "ui/application_title.h"
 #include "ui/sdimain.h"
@@ -53,7 +54,8 @@ int main(int argc, char* argv[]) {
 
   std::fprintf(stderr, "application ready after %lld ms\n",
                static_cast<long long>(clock.elapsed()));
-  quorvane::ui::TSDIAppForm form;
+  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
+  quorvane::ui::TSDIAppForm form(context);
   quorvane::ui::TAboutBox about_box;
   form.SetAboutBox(&about_box);
   FirstPaintWatch watch(clock);

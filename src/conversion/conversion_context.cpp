@@ -1,0 +1,40 @@
+#include "conversion/conversion_context.h"
+
+#include <memory>
+#include <utility>
+
+#include "environment/environ.h"
+#include "platform/float_text.h"
+#include "platform/system_language.h"
+
+namespace quorvane::conversion {
+
+KeptBuffers::KeptBuffers() : record(platform::MakeInLargePages<records::TMeasurementRecord>()) {}
+
+ConversionContext::ConversionContext(const platform::StartupSettings& settings,
+                                     const environment::TEnvironment* snapshot,
+                                     picture::PictureDecoding pictures,
+                                     const PlatformNameSource& platform_names)
+    : settings_(settings),
+      folders_(settings.drive_c),
+      encoding_(settings.locale.character_type),
+      decimal_separator_(platform::DecimalSeparator(settings.locale.numeric)),
+      language_id_(platform::SystemDefaultLanguageId(settings.locale.messages)),
+      names_(ResolveStampNames(snapshot, platform_names, encoding_)),
+      pictures_(std::move(pictures)),
+      state_(platform::MakeInLargePages<ConversionState>()) {}
+
+ConversionContext ConversionContext::ForThisProcess(picture::PictureDecoding pictures) {
+  return ConversionContext(platform::ReadStartupSettings(platform::ProcessVariables()),
+                           environment::Environment, std::move(pictures));
+}
+
+void ConversionContext::Reset() {
+  // In place: the memory stays mapped, and the records are zero-filled as at the start.
+  ConversionState* state = state_.get();
+  std::destroy_at(state);
+  std::construct_at(state);
+  io_ = platform::IoResult();
+}
+
+}  // namespace quorvane::conversion

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "conversion/conversion_state.h"
+#include "conversion/stamp_names.h"
+#include "picture/resave_bitmap.h"
+#include "platform/fixed_folders.h"
+#include "platform/io_result.h"
+#include "platform/large_pages.h"
+#include "platform/spare_buffers.h"
+#include "platform/startup_settings.h"
+#include "platform/text_encoding.h"
+#include "records/measurement_record.h"
+
+namespace quorvane::environment {
+class TEnvironment;
+}
+
+namespace quorvane::conversion {
+
+// Memory kept from one file to the next, so that a batch does not hand megabytes back to the
+// system and fault them in again for every file. It holds nothing a conversion reads back.
+struct KeptBuffers {
+  KeptBuffers();
+  // The record is read here first, so that a failed read leaves SourceRecord as it was.
+  platform::LargePagesPtr<records::TMeasurementRecord> record;
+  platform::SpareBuffers text;
+  std::vector<std::uint8_t> picture_read;
+  std::vector<std::uint8_t> picture_written;
+};
+
+// Everything a run of conversions works with. A program makes one when it starts and carries
+// it from file to file: the records and what one conversion leaves for the next (nothing is
+// cleared between conversions), the pending I/O result code, what the run took from its
+// surroundings at start-up, how it loads pictures, and memory kept between files.
+class ConversionContext {
+ public:
+  // `snapshot` is the environment whose variables name the stamps (null: none is set).
+  ConversionContext(const platform::StartupSettings& settings,
+                    const environment::TEnvironment* snapshot, picture::PictureDecoding pictures,
+                    const PlatformNameSource& platform_names = SystemNameSource());
+
+  // The context of this process: its settings read from the environment now, the stamps'
+  // names from the process-wide snapshot, which EnvironStartup has taken before.
+  static ConversionContext ForThisProcess(picture::PictureDecoding pictures);
+
+  // Back to a new context's state: zero-filled records, no source, no pending code. What
+  // was taken at start-up stays, and so does the kept memory.
+  void Reset();
+
+  ConversionState& State() { return *state_; }
+  const ConversionState& State() const { return *state_; }
+  platform::IoResult& Io() { return io_; }
+  KeptBuffers& Buffers() { return buffers_; }
+
+  const platform::StartupSettings& Settings() const { return settings_; }
+  const platform::FixedFolders& Folders() const { return folders_; }
+  const platform::TextEncoding& Encoding() const { return encoding_; }
+  // The decimal separator of displayed parameters, as UTF-8.
+  const std::string& DecimalSeparator() const { return decimal_separator_; }
+  // The language the converted records are stamped with.
+  std::uint16_t LanguageId() const { return language_id_; }
+  const StampNames& Names() const { return names_; }
+  const picture::PictureDecoding& Pictures() const { return pictures_; }
+
+ private:
+  platform::StartupSettings settings_;
+  platform::FixedFolders folders_;
+  platform::TextEncoding encoding_;
+  std::string decimal_separator_;
+  std::uint16_t language_id_;
+  StampNames names_;
+  picture::PictureDecoding pictures_;
+
+  platform::LargePagesPtr<ConversionState> state_;
+  platform::IoResult io_;
+  KeptBuffers buffers_;
+};
+
+}  // namespace quorvane::conversion
