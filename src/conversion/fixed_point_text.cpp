@@ -60,6 +60,11 @@ int TrailingZeros(Unsigned value) {
 // subnormal of the 128-bit format, 2^-16494, a little more than that of the x87 format).
 class BigUnsigned {
  public:
+  explicit BigUnsigned(std::uint64_t value) {
+    limbs_[0] = static_cast<std::uint32_t>(value);
+    limbs_[1] = static_cast<std::uint32_t>(value >> 32);
+    size_ = limbs_[1] != 0 ? 2 : (limbs_[0] != 0 ? 1 : 0);
+  }
   explicit BigUnsigned(Uint128 value) {
     for (; value != 0; value >>= 32) limbs_[size_++] = static_cast<std::uint32_t>(value);
   }
@@ -185,13 +190,13 @@ Decimal18 IntegerDecimal18(Uint128 value) {
   return Carried(result);
 }
 
-// Whether mantissa x 2^shift stays below 2^128; any 64-bit mantissa may be shifted by 63.
+// The largest shift that keeps mantissa x 2^shift below 2^128: 63 for any 64-bit mantissa.
 template <typename Mantissa>
-bool FitsIntegerStep(Mantissa mantissa, int shift) {
+int LargestIntegerShift(Mantissa mantissa) {
   if constexpr (sizeof(Mantissa) == 8) {
-    return shift <= 63;
+    return 63;
   } else {
-    return shift <= 128 - BitWidth(mantissa);
+    return 128 - BitWidth(mantissa);
   }
 }
 
@@ -315,10 +320,11 @@ std::string FixedForm(bool negative, Decimal18 decimal, int decimals, int width)
 }
 
 // Numbers beyond 128 bits: exact digits from numerator / denominator, one at a time.
-Decimal18 ExactDecimal18(Uint128 mantissa, int binary_exponent) {
+template <typename Mantissa>
+Decimal18 ExactDecimal18(Mantissa mantissa, int binary_exponent) {
   // mantissa x 2^binary_exponent / 10^decimal_exponent = numerator / denominator, in [1, 10).
   BigUnsigned numerator(mantissa);
-  BigUnsigned denominator(1);
+  BigUnsigned denominator(std::uint64_t{1});
   if (binary_exponent > 0) numerator.ShiftLeft(binary_exponent);
   if (binary_exponent < 0) denominator.ShiftLeft(-binary_exponent);
   const int highest_bit = binary_exponent + BitWidth(mantissa) - 1;
@@ -352,7 +358,7 @@ Decimal18 Decimal18Of(Mantissa mantissa, int binary_exponent) {
   const int trailing_zeros = TrailingZeros(mantissa);
   mantissa >>= trailing_zeros;
   binary_exponent += trailing_zeros;
-  if (binary_exponent >= 0 && FitsIntegerStep(mantissa, binary_exponent)) {
+  if (binary_exponent >= 0 && binary_exponent <= LargestIntegerShift(mantissa)) {
     return IntegerDecimal18(Uint128{mantissa} << binary_exponent);
   }
   if (binary_exponent < 0 && -binary_exponent <= kLargestFractionBits) {
