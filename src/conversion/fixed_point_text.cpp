@@ -4,17 +4,18 @@
 #include <array>
 #include <bit>
 #include <cassert>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <string_view>
+#include <type_traits>
+
+#include "conversion/fixed_point_text_formats.h"
 
 namespace quorvane::conversion {
 namespace {
-
-static_assert(LDBL_MANT_DIG <= 64, "the extended mantissa must fit in 64 bits");
 
 constexpr int kSignificantDigits = 18;
 constexpr int kExponentFormFrom = 36;  // decimal exponent from which the exponent form is used
@@ -29,14 +30,43 @@ constexpr std::array<std::uint64_t, 19> kPowersOfTen = [] {
   return powers;
 }();
 
+__extension__ typedef unsigned __int128 Uint128;
+
+// Bit operations on a mantissa of 64 or 128 bits.
+template <typename Unsigned>
+int BitWidth(Unsigned value) {
+  if constexpr (sizeof(Unsigned) == 8) {
+    return static_cast<int>(std::bit_width(value));
+  } else {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return static_cast<int>(high != 0 ? 64 + std::bit_width(high)
+                                      : std::bit_width(static_cast<std::uint64_t>(value)));
+  }
+}
+
+template <typename Unsigned>
+int TrailingZeros(Unsigned value) {
+  if constexpr (sizeof(Unsigned) == 8) {
+    return std::countr_zero(value);
+  } else {
+    const auto low = static_cast<std::uint64_t>(value);
+    return low != 0 ? std::countr_zero(low)
+                    : 64 + std::countr_zero(static_cast<std::uint64_t>(value >> 64));
+  }
+}
+
 // An unsigned integer large enough for any extended value scaled by a power of ten: the
-// largest finite value and the smallest subnormal both need about 16,600 bits.
+// largest finite value and the smallest subnormal both need about 16,600 bits (the smallest
+// subnormal of the 128-bit format, 2^-16494, a little more than that of the x87 format).
 class BigUnsigned {
  public:
   explicit BigUnsigned(std::uint64_t value) {
     limbs_[0] = static_cast<std::uint32_t>(value);
     limbs_[1] = static_cast<std::uint32_t>(value >> 32);
     size_ = limbs_[1] != 0 ? 2 : (limbs_[0] != 0 ? 1 : 0);
+  }
+  explicit BigUnsigned(Uint128 value) {
+    for (; value != 0; value >>= 32) limbs_[size_++] = static_cast<std::uint32_t>(value);
   }
   BigUnsigned(const BigUnsigned& other) : size_(other.size_) {
     std::copy_n(other.limbs_.begin(), size_, limbs_.begin());
@@ -128,8 +158,6 @@ Decimal18 Carried(Decimal18 decimal) {
 }
 
 // Most values fit in 128 bits and are converted without big numbers.
-__extension__ typedef unsigned __int128 Uint128;
-constexpr int kLargestIntegerShift = 63;   // 64 mantissa bits + 63 < 128
 constexpr int kLargestFractionBits = 120;  // a fraction times 10 stays below 2^124
 // A fraction of up to 67 bits times 10^17 (below 2^57) stays below 2^124.
 constexpr int kLargestOneStepFractionBits = 67;
@@ -162,20 +190,32 @@ Decimal18 IntegerDecimal18(Uint128 value) {
   return Carried(result);
 }
 
+// The largest shift that keeps mantissa x 2^shift below 2^128: 63 for any 64-bit mantissa.
+template <typename Mantissa>
+int LargestIntegerShift(Mantissa mantissa) {
+  if constexpr (sizeof(Mantissa) == 8) {
+    return 63;
+  } else {
+    return 128 - BitWidth(mantissa);
+  }
+}
+
 // mantissa / 2^fraction_bits, from its integer digits on into its fraction.
-Decimal18 FractionDecimal18(std::uint64_t mantissa, int fraction_bits) {
-  const std::uint64_t integer = fraction_bits >= 64 ? 0 : mantissa >> fraction_bits;
+template <typename Mantissa>
+Decimal18 FractionDecimal18(Mantissa mantissa, int fraction_bits) {
+  constexpr int kMantissaBits = static_cast<int>(sizeof(Mantissa)) * 8;
+  const Mantissa integer = fraction_bits >= kMantissaBits ? 0 : mantissa >> fraction_bits;
   const Uint128 one = Uint128{1} << fraction_bits;
   Uint128 fraction = Uint128{mantissa} & (one - 1);
   if (integer >= kPowersOfTen[kSignificantDigits]) {
-    // 19 or 20 integer digits: the dropped ones are a whole number of units and the
+    // 19 or more integer digits: the dropped ones are a whole number of units and the
     // fraction is less than one, so it cannot lift them to half of the last digit kept.
     return IntegerDecimal18(integer);
   }
   Decimal18 result;
   int wanted = kSignificantDigits;
   if (integer > 0) {
-    result = {integer, DigitCount(integer) - 1};
+    result = {static_cast<std::uint64_t>(integer), DigitCount(integer) - 1};
     wanted -= result.exponent + 1;
   } else {
     result.exponent = -1;
@@ -280,13 +320,14 @@ std::string FixedForm(bool negative, Decimal18 decimal, int decimals, int width)
 }
 
 // Numbers beyond 128 bits: exact digits from numerator / denominator, one at a time.
-Decimal18 ExactDecimal18(std::uint64_t mantissa, int binary_exponent) {
+template <typename Mantissa>
+Decimal18 ExactDecimal18(Mantissa mantissa, int binary_exponent) {
   // mantissa x 2^binary_exponent / 10^decimal_exponent = numerator / denominator, in [1, 10).
   BigUnsigned numerator(mantissa);
-  BigUnsigned denominator(1);
+  BigUnsigned denominator(std::uint64_t{1});
   if (binary_exponent > 0) numerator.ShiftLeft(binary_exponent);
   if (binary_exponent < 0) denominator.ShiftLeft(-binary_exponent);
-  const int highest_bit = binary_exponent + static_cast<int>(std::bit_width(mantissa)) - 1;
+  const int highest_bit = binary_exponent + BitWidth(mantissa) - 1;
   // The estimate is the true exponent or one below it; both ways are corrected all the same.
   int decimal_exponent = static_cast<int>(std::floor(highest_bit * 0.30102999566398119521));
   if (decimal_exponent > 0) denominator.MultiplyPowerOfTen(decimal_exponent);
@@ -311,32 +352,13 @@ Decimal18 ExactDecimal18(std::uint64_t mantissa, int binary_exponent) {
   return Carried(result);
 }
 
-}  // namespace
-
-Decimal18 ToDecimal18(long double magnitude) {
-  if (magnitude == 0) return {};
-    // magnitude = mantissa x 2^binary_exponent, exactly.
-#if LDBL_MANT_DIG == 64 && defined(__x86_64__)
-  // The x87 extended layout: a 64-bit mantissa with its integer bit, then a 15-bit exponent
-  // biased by 16383; read directly rather than through frexp and ldexp.
-  std::uint64_t mantissa = 0;
-  std::uint16_t sign_and_exponent = 0;
-  std::memcpy(&mantissa, &magnitude, sizeof mantissa);
-  std::memcpy(&sign_and_exponent, reinterpret_cast<const char*>(&magnitude) + sizeof mantissa,
-              sizeof sign_and_exponent);
-  const int biased = sign_and_exponent & 0x7FFF;
-  // Subnormals have the exponent of the smallest normal value.
-  int binary_exponent = (biased == 0 ? 1 : biased) - 16383 - 63;
-#else
-  int frexp_exponent = 0;
-  const long double fraction = std::frexp(magnitude, &frexp_exponent);
-  std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-  int binary_exponent = frexp_exponent - 64;
-#endif
-  const int trailing_zeros = std::countr_zero(mantissa);
+// mantissa x 2^binary_exponent, for a mantissa of up to 64 bits or of up to 128 bits.
+template <typename Mantissa>
+Decimal18 Decimal18Of(Mantissa mantissa, int binary_exponent) {
+  const int trailing_zeros = TrailingZeros(mantissa);
   mantissa >>= trailing_zeros;
   binary_exponent += trailing_zeros;
-  if (binary_exponent >= 0 && binary_exponent <= kLargestIntegerShift) {
+  if (binary_exponent >= 0 && binary_exponent <= LargestIntegerShift(mantissa)) {
     return IntegerDecimal18(Uint128{mantissa} << binary_exponent);
   }
   if (binary_exponent < 0 && -binary_exponent <= kLargestFractionBits) {
@@ -344,6 +366,91 @@ Decimal18 ToDecimal18(long double magnitude) {
   }
   return ExactDecimal18(mantissa, binary_exponent);
 }
+
+template <typename Mantissa>
+struct Decomposed {
+  Mantissa mantissa;
+  int binary_exponent;
+};
+
+// The IEEE 754 binary interchange layout of `Digits` significant bits: a sign bit, the
+// exponent biased by 2^(width - 1) - 1, then the mantissa without its leading bit, which is 1
+// when the exponent field is not zero. Subnormals have the exponent of the smallest normal.
+template <int Digits, typename Float>
+auto DecomposeInterchange(Float magnitude) {
+  constexpr int kBits = static_cast<int>(sizeof(Float)) * 8;
+  constexpr int kFractionBits = Digits - 1;
+  constexpr int kExponentBits = kBits - Digits;
+  constexpr int kBias = (1 << (kExponentBits - 1)) - 1;
+  static_assert(kBits == 64 || kBits == 128);
+  using Bits = std::conditional_t<kBits == 64, std::uint64_t, Uint128>;
+  using Mantissa = std::conditional_t<(Digits <= 64), std::uint64_t, Uint128>;
+  const auto bits = std::bit_cast<Bits>(magnitude);
+  const auto biased = static_cast<int>((bits >> kFractionBits) & ((Bits{1} << kExponentBits) - 1));
+  auto mantissa = static_cast<Mantissa>(bits & ((Bits{1} << kFractionBits) - 1));
+  if (biased != 0) mantissa |= Mantissa{1} << kFractionBits;
+  return Decomposed<Mantissa>{mantissa, (biased == 0 ? 1 : biased) - kBias - kFractionBits};
+}
+
+// The x87 extended layout: a 64-bit mantissa with its integer bit, then a 15-bit exponent
+// biased by 16383; read directly rather than through frexp and ldexp.
+template <typename Float>
+Decomposed<std::uint64_t> DecomposeX87(Float magnitude) {
+  std::uint64_t mantissa = 0;
+  std::uint16_t sign_and_exponent = 0;
+  std::memcpy(&mantissa, &magnitude, sizeof mantissa);
+  std::memcpy(&sign_and_exponent, reinterpret_cast<const char*>(&magnitude) + sizeof mantissa,
+              sizeof sign_and_exponent);
+  const int biased = sign_and_exponent & 0x7FFF;
+  // Subnormals have the exponent of the smallest normal value.
+  return {mantissa, (biased == 0 ? 1 : biased) - 16383 - 63};
+}
+
+// long double is the x87 extended format on x86 Linux, IEEE binary128 on aarch64 Linux and
+// IEEE binary64 with MSVC.
+using LongDoubleLimits = std::numeric_limits<long double>;
+constexpr bool kLongDoubleIsX87 = LongDoubleLimits::digits == 64 &&
+                                  LongDoubleLimits::max_exponent == 16384 &&
+                                  std::endian::native == std::endian::little;
+constexpr bool kLongDoubleIsInterchange =
+    LongDoubleLimits::is_iec559 &&
+    static_cast<int>(sizeof(long double)) * 8 ==
+        LongDoubleLimits::digits +
+            static_cast<int>(std::bit_width(unsigned{LongDoubleLimits::max_exponent}));
+static_assert(kLongDoubleIsX87 || kLongDoubleIsInterchange,
+              "long double must be the x87 extended format or an IEEE 754 binary format of 64 or "
+              "128 bits");
+
+template <typename Float>
+auto DecomposeLongDouble(Float magnitude) {
+  if constexpr (kLongDoubleIsX87) {
+    return DecomposeX87(magnitude);
+  } else {
+    return DecomposeInterchange<LongDoubleLimits::digits>(magnitude);
+  }
+}
+
+}  // namespace
+
+Decimal18 ToDecimal18(long double magnitude) {
+  if (magnitude == 0) return {};
+  const auto [mantissa, binary_exponent] = DecomposeLongDouble(magnitude);
+  return Decimal18Of(mantissa, binary_exponent);
+}
+
+Decimal18 Binary64ToDecimal18(double magnitude) {
+  if (magnitude == 0) return {};
+  const auto [mantissa, binary_exponent] = DecomposeInterchange<53>(magnitude);
+  return Decimal18Of(mantissa, binary_exponent);
+}
+
+#if defined(__SIZEOF_FLOAT128__)
+Decimal18 Binary128ToDecimal18(Binary128 magnitude) {
+  if (magnitude == 0) return {};
+  const auto [mantissa, binary_exponent] = DecomposeInterchange<113>(magnitude);
+  return Decimal18Of(mantissa, binary_exponent);
+}
+#endif
 
 std::string FixedPointText(long double value, int width, int decimals) {
   if (std::isnan(value)) return RightAligned("Nan", width);
