@@ -1,45 +1,17 @@
 #include "inspect/spectrum_line.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+#include "platform/decimal_syntax.h"
 
 namespace quorvane::inspect {
 namespace {
 
 bool IsBlank(char c) {
   return static_cast<unsigned char>(c) <= 32;
-}
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Skips a run of digits from `at`; returns how many there were.
-std::size_t SkipDigits(std::string_view text, std::size_t& at) {
-  const std::size_t start = at;
-  while (at < text.size() && IsDigit(text[at])) ++at;
-  return at - start;
-}
-
-// from_chars would also take "inf", "nan" and hexadecimal forms, so the syntax is checked
-// here first.
-bool HasDecimalSyntax(std::string_view text) {
-  std::size_t at = 0;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  std::size_t digits = SkipDigits(text, at);
-  if (at < text.size() && text[at] == '.') {
-    ++at;
-    digits += SkipDigits(text, at);
-  }
-  if (digits == 0) return false;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    if (SkipDigits(text, at) == 0) return false;
-  }
-  return at == text.size();
 }
 
 std::vector<std::string_view> SplitAtBlanks(std::string_view line) {
@@ -54,51 +26,46 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view line) {
   return words;
 }
 
+// A value a double cannot hold, too small as well as too large, gives no point.
+constexpr platform::DecimalUnderflow kUnderflow = platform::DecimalUnderflow::kIsRejected;
+
+// The decimal exponent of the number's last digit.
+int LastDigitExponentOf(const platform::DecimalNumber& number) {
+  // Exponents beyond this are out of any double's range; the cap keeps the sum from overflowing.
+  constexpr std::int64_t kExponentCap = 100'000;
+  const std::int64_t exponent = std::clamp(number.exponent, -kExponentCap, kExponentCap);
+  const auto fraction_digits =
+      std::min(static_cast<std::int64_t>(number.fraction_digits), kExponentCap);
+  return static_cast<int>(exponent - fraction_digits);
+}
+
+// The value and the place of its last digit of one number, or nothing.
+std::optional<std::pair<double, int>> ReadNumber(std::string_view text) {
+  const std::optional<platform::DecimalNumber> number = platform::ScanDecimal(text);
+  if (!number) return std::nullopt;
+  const std::optional<double> value = platform::DecimalValue<double>(*number, kUnderflow);
+  if (!value) return std::nullopt;
+  return std::pair{*value, LastDigitExponentOf(*number)};
+}
+
 }  // namespace
 
 std::optional<double> ParseDecimalNumber(std::string_view text) {
-  if (!HasDecimalSyntax(text)) return std::nullopt;
-  // from_chars takes no leading plus sign.
-  if (text.front() == '+') text.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
+  return platform::ParseDecimal<double>(text, kUnderflow);
 }
 
 int LastDigitExponent(std::string_view text) {
-  // Exponents beyond this are out of any double's range; the cap keeps the sum from overflowing.
-  constexpr int kExponentCap = 100'000;
-  int fraction_digits = 0;
-  std::size_t at = text.find('.');
-  if (at != std::string_view::npos) {
-    ++at;
-    fraction_digits = static_cast<int>(SkipDigits(text, at));
-  }
-  int exponent = 0;
-  const std::size_t e = text.find_first_of("eE");
-  if (e != std::string_view::npos) {
-    std::size_t digit = e + 1;
-    const bool negative = digit < text.size() && text[digit] == '-';
-    if (digit < text.size() && (text[digit] == '-' || text[digit] == '+')) ++digit;
-    for (; digit < text.size() && IsDigit(text[digit]); ++digit) {
-      exponent = std::min(kExponentCap, exponent * 10 + (text[digit] - '0'));
-    }
-    if (negative) exponent = -exponent;
-  }
-  return exponent - std::min(fraction_digits, kExponentCap);
+  const std::optional<platform::DecimalNumber> number = platform::ScanDecimal(text);
+  return number ? LastDigitExponentOf(*number) : 0;
 }
 
 std::optional<SpectrumPoint> ParseSpectrumLine(std::string_view line) {
   const std::vector<std::string_view> words = SplitAtBlanks(line);
   if (words.size() != 2) return std::nullopt;
-  const std::optional<double> position = ParseDecimalNumber(words[0]);
-  const std::optional<double> intensity = ParseDecimalNumber(words[1]);
+  const auto position = ReadNumber(words[0]);
+  const auto intensity = ReadNumber(words[1]);
   if (!position || !intensity) return std::nullopt;
-  return SpectrumPoint{*position, *intensity, LastDigitExponent(words[0]),
-                       LastDigitExponent(words[1])};
+  return SpectrumPoint{position->first, intensity->first, position->second, intensity->second};
 }
 
 }  // namespace quorvane::inspect

@@ -14,16 +14,17 @@ struct SpectrumPoint {
   int intensity_exponent = 0;
 };
 
-// A spectrum line read as numbers: exactly two decimal numbers (an optional sign, digits,
-// an optional "." with digits, an optional exponent), separated and surrounded by blanks or
+// A spectrum line read as numbers: exactly two decimal numbers in the syntax that the
+// scratch files are read with (platform/decimal_syntax.h), separated and surrounded by blanks or
 // other bytes of code 32 and below. Anything else, such as a decimal comma, a third value,
-// "inf" or a value beyond the range of a double, gives no point.
+// "inf" or a value beyond the range of a double (too large or too small), gives no point.
 std::optional<SpectrumPoint> ParseSpectrumLine(std::string_view line);
 
 // One number in the syntax above, with nothing before or after it.
 std::optional<double> ParseDecimalNumber(std::string_view text);
 
-// The decimal exponent of the last digit of a number in the syntax above.
+// The decimal exponent of the last digit of a number in the syntax above; 0 for a text that
+// is not one.
 int LastDigitExponent(std::string_view text);
 
 }  // namespace quorvane::inspect

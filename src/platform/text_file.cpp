@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdint>
-#include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/decimal_syntax.h"
 #include "platform/descriptor_io.h"
 #include "platform/errors.h"
 #include "platform/io_result.h"
@@ -23,89 +22,6 @@ namespace {
 
 constexpr unsigned char kEndOfFileMark = 26;  // Ctrl-Z
 constexpr std::size_t kNumberRunLimit = 64;
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// Where the first significant digit of a well-formed number stands as a power of ten, to tell
-// an overflowing run from an underflowing one. Exponents are saturated, not wrapped.
-int64_t DecimalMagnitude(std::string_view mantissa, int64_t exponent) {
-  int64_t integer_digits = 0;
-  int64_t leading_fraction_zeros = 0;
-  bool in_fraction = false;
-  bool seen_significant = false;
-  for (char c : mantissa) {
-    if (c == '.') {
-      in_fraction = true;
-    } else if (!in_fraction) {
-      if (c != '0' || seen_significant) {
-        seen_significant = true;
-        ++integer_digits;
-      }
-    } else if (!seen_significant) {
-      if (c != '0') {
-        seen_significant = true;
-      } else {
-        ++leading_fraction_zeros;
-      }
-    }
-  }
-  const int64_t position = integer_digits > 0 ? integer_digits - 1 : -(leading_fraction_zeros + 1);
-  return position + exponent;
-}
-
-// Accepts an optional sign, digits, optionally "." and digits, optionally "E" or "e" with an
-// optional sign and digits. The mantissa needs one digit on either side of the point ("5."
-// and ".5" convert); an exponent needs at least one digit.
-std::optional<long double> ConvertNumber(std::string_view run) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < run.size() && (run[i] == '+' || run[i] == '-')) negative = run[i++] == '-';
-  const std::size_t mantissa_start = i;
-  std::size_t mantissa_digits = 0;
-  const auto skip_digits = [&] {
-    while (i < run.size() && IsDigit(run[i])) {
-      ++i;
-      ++mantissa_digits;
-    }
-  };
-  skip_digits();
-  if (i < run.size() && run[i] == '.') {
-    ++i;
-    skip_digits();
-  }
-  if (mantissa_digits == 0) return std::nullopt;
-  const std::string_view mantissa = run.substr(mantissa_start, i - mantissa_start);
-  int64_t exponent = 0;
-  if (i < run.size() && (run[i] == 'E' || run[i] == 'e')) {
-    ++i;
-    bool exponent_negative = false;
-    if (i < run.size() && (run[i] == '+' || run[i] == '-')) exponent_negative = run[i++] == '-';
-    const std::size_t digits_start = i;
-    while (i < run.size() && IsDigit(run[i])) {
-      if (exponent < 1'000'000) exponent = exponent * 10 + (run[i] - '0');
-      ++i;
-    }
-    if (i == digits_start) return std::nullopt;
-    if (exponent_negative) exponent = -exponent;
-  }
-  if (i != run.size()) return std::nullopt;
-
-  // from_chars takes no "+" and is independent of the locale.
-  const std::string_view unsigned_text = run.substr(mantissa_start);
-  long double value = 0;
-  const auto [end, error] =
-      std::from_chars(unsigned_text.data(), unsigned_text.data() + unsigned_text.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Too large even for the extended type: it does not convert. Too small: it is zero.
-    if (DecimalMagnitude(mantissa, exponent) >= 0) return std::nullopt;
-    value = 0;
-  } else if (error != std::errc() || end != unsigned_text.data() + unsigned_text.size()) {
-    return std::nullopt;
-  }
-  return negative ? -value : value;
-}
 
 }  // namespace
 
@@ -127,7 +43,8 @@ long double TextReader::ReadNumber() {
          position_ - start<kNumberRunLimit&& static_cast<unsigned char>(bytes_[position_])> 32) {
     ++position_;
   }
-  const auto value = ConvertNumber(std::string_view(bytes_).substr(start, position_ - start));
+  const auto value = ParseDecimal<long double>(
+      std::string_view(bytes_).substr(start, position_ - start), DecimalUnderflow::kReadsAsZero);
   if (!value) {
     io_->Set(io_code::kInvalidNumeric);
     return 0;

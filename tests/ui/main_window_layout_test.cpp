@@ -1,5 +1,7 @@
-// The main window as built: controls, actions, menu, toolbar, tab order, hints and the
-// clipboard commands.
+// The main window as a user sees it: where each control stands and what it shows, the
+// actions, menu, toolbar, tab order, hints and the clipboard commands. The expected places
+// and texts are written from the window's layout description, one row per control, and are
+// checked on the live widgets of a shown window.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +26,28 @@
 
 using quorvane::ui::TSDIAppForm;
 
+namespace {
+
+// The kinds of control the layout names; each shows itself differently.
+enum class Kind {
+  kPicture,
+  kLabel,
+  kStaticText,
+  kEdit,
+  kPanel,
+  kStatusBar,
+  kToolBar,
+  kToolButton,
+  kSeparator
+};
+
+// The layout gives no size for these toolbar buttons and no height for the separator.
+constexpr int kUnstated = -1;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
 class MainWindowLayoutTest : public QObject {
   Q_OBJECT
 
@@ -34,10 +58,9 @@ class MainWindowLayoutTest : public QObject {
   }
 
  private slots:
-  void WindowHasItsCaptionPlaceAndClientArea();
-  void ControlsHaveTheirNamesPlacesAndTexts_data();
-  void ControlsHaveTheirNamesPlacesAndTexts();
-  void ToolBarHoldsTheOpenAndSaveButtons();
+  void WindowHasItsCaptionPlaceAndBackground();
+  void ControlsStandWhereTheLayoutPutsThemAndShowTheirTexts_data();
+  void ControlsStandWhereTheLayoutPutsThemAndShowTheirTexts();
   void ActionsHaveTheirCaptionsHintsPicturesAndShortcuts_data();
   void ActionsHaveTheirCaptionsHintsPicturesAndShortcuts();
   void ImageListHoldsFifteenDistinctPictures();
@@ -49,130 +72,168 @@ class MainWindowLayoutTest : public QObject {
   void OpenDialogListsEveryFile();
 };
 
-void MainWindowLayoutTest::WindowHasItsCaptionPlaceAndClientArea() {
+void MainWindowLayoutTest::WindowHasItsCaptionPlaceAndBackground() {
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
   QCOMPARE(form.objectName(), QStringLiteral("SDIAppForm"));
   QCOMPARE(form.windowTitle(), QStringLiteral("SDI Application"));
   QCOMPARE(form.pos(), QPoint(-4, -4));
-  QCOMPARE(form.centralWidget(), form.ClientArea());
-  QCOMPARE(form.ClientArea()->size(), QSize(1024, 700));
   QCOMPARE(form.menuBar()->objectName(), QStringLiteral("MainMenu1"));
-  auto* status_bar = Control<QStatusBar>(form, "StatusBar");
-  QVERIFY(status_bar);
-  QCOMPARE(status_bar->parentWidget(), form.ClientArea());
-  QCOMPARE(status_bar->geometry(), QRect(0, 681, 1024, 19));
-}
 
-void MainWindowLayoutTest::ControlsHaveTheirNamesPlacesAndTexts_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::addColumn<QString>("parent");
-  QTest::addColumn<QRect>("geometry");
-  QTest::addColumn<QString>("text");
-  const struct {
-    const char* name;
-    const char* kind;
-    const char* parent;
-    QRect geometry;
-  } controls[] = {
-      {"Image1", "picture", "ClientArea", {16, 48, 841, 569}},
-      {"Label1", "label", "ClientArea", {920, 232, 44, 16}},
-      {"ToolBar1", "toolbar", "ClientArea", {0, 0, 1024, 30}},
-      {"StaticText8", "label", "ToolBar1", {59, 2, 76, 22}},
-      {"StaticText9", "label", "ToolBar1", {135, 2, 76, 22}},
-      {"Label2", "label", "ToolBar1", {211, 2, 44, 22}},
-      {"StaticText1", "label", "ClientArea", {16, 632, 76, 20}},
-      {"StaticText2", "label", "ClientArea", {888, 360, 76, 20}},
-      {"StaticText3", "label", "ClientArea", {888, 344, 76, 20}},
-      {"StaticText4", "label", "ClientArea", {880, 384, 76, 20}},
-      {"StaticText5", "label", "ClientArea", {888, 312, 76, 20}},
-      {"StaticText6", "label", "ClientArea", {888, 264, 76, 20}},
-      {"StaticText7", "label", "ClientArea", {888, 288, 76, 20}},
-      {"Edit2", "edit", "ClientArea", {856, 32, 49, 24}},
-      {"Edit3", "edit", "ClientArea", {856, 72, 57, 24}},
-      {"Edit4", "edit", "ClientArea", {856, 112, 57, 24}},
-      {"Edit5", "edit", "ClientArea", {856, 152, 57, 24}},
-      {"Edit1", "edit", "ClientArea", {928, 32, 57, 24}},
-      {"Edit7", "edit", "ClientArea", {864, 224, 41, 24}},
-      {"Edit6", "edit", "ClientArea", {856, 192, 57, 24}},
-      {"Edit8", "edit", "ClientArea", {928, 72, 57, 24}},
-      {"Panel1", "panel", "ClientArea", {904, 416, 78, 217}},
-      {"Edit12", "edit", "Panel1", {16, 8, 49, 24}},
-      {"Edit13", "edit", "Panel1", {16, 40, 49, 24}},
-      {"Edit14", "edit", "Panel1", {16, 72, 49, 24}},
-      {"Edit15", "edit", "Panel1", {16, 120, 49, 24}},
-      {"Edit16", "edit", "Panel1", {16, 152, 49, 24}},
-      {"Edit17", "edit", "Panel1", {16, 184, 49, 24}},
-      {"Edit9", "edit", "ClientArea", {928, 112, 57, 24}},
-      {"Edit10", "edit", "ClientArea", {928, 152, 57, 24}},
-      {"Edit11", "edit", "ClientArea", {928, 192, 57, 24}},
-  };
-  for (const auto& control : controls) {
-    const QString kind = QString::fromLatin1(control.kind);
-    const bool has_text = kind != "picture" && kind != "toolbar";
-    QTest::newRow(control.name) << kind << QString::fromLatin1(control.parent) << control.geometry
-                                << (has_text ? QString::fromLatin1(control.name) : QString());
+  // Controls are placed in the client area, which begins right under the menu bar and is
+  // as wide as the toolbar and as tall as the status bar's bottom edge (681 + 19).
+  QWidget* client = form.ClientArea();
+  QCOMPARE(form.centralWidget(), client);
+  QCOMPARE(client->mapTo(&form, QPoint(0, 0)), QPoint(0, form.menuBar()->height()));
+  QCOMPARE(client->size(), QSize(1024, 700));
+  QCOMPARE(form.size(), QSize(1024, 700 + form.menuBar()->height()));
+
+  // Where no control stands, the window shows the button-face colour.
+  const QImage shown = client->grab().toImage();
+  for (const QPoint empty : {QPoint(1000, 660), QPoint(500, 640), QPoint(1010, 300)}) {
+    QCOMPARE(shown.pixelColor(empty * shown.devicePixelRatio()),
+             form.palette().color(QPalette::Button));
   }
 }
 
-void MainWindowLayoutTest::ControlsHaveTheirNamesPlacesAndTexts() {
-  QFETCH(QString, kind);
+void MainWindowLayoutTest::ControlsStandWhereTheLayoutPutsThemAndShowTheirTexts_data() {
+  QTest::addColumn<Kind>("kind");
+  QTest::addColumn<QString>("parent");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<QString>("text");
+  const QString client = QStringLiteral("ClientArea");
+  const QString tool_bar = QStringLiteral("ToolBar1");
+  const QString panel = QStringLiteral("Panel1");
+  const auto row = [](const char* name, Kind kind, const QString& parent, QRect geometry,
+                      const char* text) {
+    QTest::newRow(name) << kind << parent << geometry << QString::fromLatin1(text);
+  };
+  // In the order of the layout's table. The text is the design-time caption; for a toolbar
+  // button it is the action the button runs.
+  row("Image1", Kind::kPicture, client, {16, 48, 841, 569}, "");
+  row("Label1", Kind::kLabel, client, {920, 232, 44, 16}, "Label1");
+  row("StatusBar", Kind::kStatusBar, client, {0, 681, 1024, 19}, "");
+  row("ToolBar1", Kind::kToolBar, client, {0, 0, 1024, 30}, "");
+  row("ToolButton1", Kind::kToolButton, tool_bar, {5, 2, kUnstated, kUnstated}, "FileOpen1");
+  row("ToolButton2", Kind::kToolButton, tool_bar, {28, 2, kUnstated, kUnstated}, "FileSave1");
+  row("ToolButton3", Kind::kSeparator, tool_bar, {51, 2, 8, kUnstated}, "");
+  row("StaticText8", Kind::kStaticText, tool_bar, {59, 2, 76, 22}, "StaticText8");
+  row("StaticText9", Kind::kStaticText, tool_bar, {135, 2, 76, 22}, "StaticText9");
+  row("Label2", Kind::kLabel, tool_bar, {211, 2, 44, 22}, "Label2");
+  row("StaticText1", Kind::kStaticText, client, {16, 632, 76, 20}, "StaticText1");
+  row("StaticText2", Kind::kStaticText, client, {888, 360, 76, 20}, "StaticText2");
+  row("StaticText3", Kind::kStaticText, client, {888, 344, 76, 20}, "StaticText3");
+  row("StaticText4", Kind::kStaticText, client, {880, 384, 76, 20}, "StaticText4");
+  row("StaticText5", Kind::kStaticText, client, {888, 312, 76, 20}, "StaticText5");
+  row("StaticText6", Kind::kStaticText, client, {888, 264, 76, 20}, "StaticText6");
+  row("StaticText7", Kind::kStaticText, client, {888, 288, 76, 20}, "StaticText7");
+  row("Edit2", Kind::kEdit, client, {856, 32, 49, 24}, "Edit2");
+  row("Edit3", Kind::kEdit, client, {856, 72, 57, 24}, "Edit3");
+  row("Edit4", Kind::kEdit, client, {856, 112, 57, 24}, "Edit4");
+  row("Edit5", Kind::kEdit, client, {856, 152, 57, 24}, "Edit5");
+  row("Edit1", Kind::kEdit, client, {928, 32, 57, 24}, "Edit1");
+  row("Edit7", Kind::kEdit, client, {864, 224, 41, 24}, "Edit7");
+  row("Edit6", Kind::kEdit, client, {856, 192, 57, 24}, "Edit6");
+  row("Edit8", Kind::kEdit, client, {928, 72, 57, 24}, "Edit8");
+  row("Panel1", Kind::kPanel, client, {904, 416, 78, 217}, "Panel1");
+  row("Edit12", Kind::kEdit, panel, {16, 8, 49, 24}, "Edit12");
+  row("Edit13", Kind::kEdit, panel, {16, 40, 49, 24}, "Edit13");
+  row("Edit14", Kind::kEdit, panel, {16, 72, 49, 24}, "Edit14");
+  row("Edit15", Kind::kEdit, panel, {16, 120, 49, 24}, "Edit15");
+  row("Edit16", Kind::kEdit, panel, {16, 152, 49, 24}, "Edit16");
+  row("Edit17", Kind::kEdit, panel, {16, 184, 49, 24}, "Edit17");
+  row("Edit9", Kind::kEdit, client, {928, 112, 57, 24}, "Edit9");
+  row("Edit10", Kind::kEdit, client, {928, 152, 57, 24}, "Edit10");
+  row("Edit11", Kind::kEdit, client, {928, 192, 57, 24}, "Edit11");
+}
+
+void MainWindowLayoutTest::ControlsStandWhereTheLayoutPutsThemAndShowTheirTexts() {
+  QFETCH(Kind, kind);
   QFETCH(QString, parent);
   QFETCH(QRect, geometry);
   QFETCH(QString, text);
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
   QWidget* control = Control(form, QTest::currentDataTag());
   QVERIFY(control);
-  QCOMPARE(control->parentWidget()->objectName(), parent);
-  QCOMPARE(control->geometry(), geometry);
-  if (kind == "edit") {
-    QVERIFY(qobject_cast<QLineEdit*>(control));
-    QCOMPARE(qobject_cast<QLineEdit*>(control)->text(), text);
-  } else if (kind == "label") {
-    auto* label = qobject_cast<QLabel*>(control);
-    QVERIFY(label);
-    QCOMPARE(label->text(), text);
-    QCOMPARE(label->frameShape(), QFrame::NoFrame);
-    QCOMPARE(label->textFormat(), Qt::PlainText);
-  } else if (kind == "panel") {
-    auto* panel = qobject_cast<QLabel*>(control);
-    QVERIFY(panel);
-    QCOMPARE(panel->text(), text);
-    QCOMPARE(panel->frameShape(), QFrame::Panel);
-  } else if (kind == "picture") {
-    auto* picture = qobject_cast<QLabel*>(control);
-    QVERIFY(picture);
-    QVERIFY(!picture->hasScaledContents());
-    QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
-  } else {
-    QVERIFY(qobject_cast<QToolBar*>(control));
-  }
-}
 
-void MainWindowLayoutTest::ToolBarHoldsTheOpenAndSaveButtons() {
-  quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
-  TSDIAppForm form(context);
-  form.show();
-  const struct {
-    const char* name;
-    const char* action;
-    QRect geometry;
-  } buttons[] = {{"ToolButton1", "FileOpen1", {5, 2, 23, 22}},
-                 {"ToolButton2", "FileSave1", {28, 2, 23, 22}}};
-  for (const auto& expected : buttons) {
-    auto* button = Control<QToolButton>(form, expected.name);
-    QVERIFY2(button, expected.name);
-    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("ToolBar1"));
-    QCOMPARE(button->geometry(), expected.geometry);
-    QVERIFY(button->isVisible());
-    QCOMPARE(button->defaultAction()->objectName(), QString::fromLatin1(expected.action));
-    QCOMPARE(button->icon().cacheKey(), button->defaultAction()->icon().cacheKey());
+  // Its place and size within its parent, as far as the layout states them.
+  QCOMPARE(control->parentWidget()->objectName(), parent);
+  QCOMPARE(control->pos(), geometry.topLeft());
+  if (geometry.width() != kUnstated) QCOMPARE(control->width(), geometry.width());
+  if (geometry.height() != kUnstated) QCOMPARE(control->height(), geometry.height());
+
+  // It can be seen: shown, enabled, whole inside its parent and not covered by a neighbour.
+  QVERIFY(control->isVisible());
+  QVERIFY(control->isEnabled());
+  QVERIFY2(control->parentWidget()->rect().contains(control->geometry()), "cut off by its parent");
+  QWidget* client = form.ClientArea();
+  QWidget* at_centre = client->childAt(control->mapTo(client, control->rect().center()));
+  QVERIFY2(at_centre == control || control->isAncestorOf(at_centre),
+           qPrintable(QStringLiteral("covered by ") +
+                      (at_centre ? at_centre->objectName() : QStringLiteral("nothing"))));
+
+  // What it shows and whether the keyboard reaches it.
+  switch (kind) {
+    case Kind::kEdit: {
+      auto* edit = qobject_cast<QLineEdit*>(control);
+      QVERIFY(edit);
+      QCOMPARE(edit->displayText(), text);
+      QVERIFY2(!edit->isReadOnly(), "the user may type into an edit field");
+      QVERIFY(edit->focusPolicy() & Qt::TabFocus);
+      break;
+    }
+    case Kind::kLabel:
+    case Kind::kStaticText: {
+      auto* label = qobject_cast<QLabel*>(control);
+      QVERIFY(label);
+      QCOMPARE(label->text(), text);
+      // The conversion writes texts from the measurement file here; markup must show as it is.
+      QCOMPARE(label->textFormat(), Qt::PlainText);
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+      break;
+    }
+    case Kind::kPanel: {
+      auto* frame = qobject_cast<QFrame*>(control);
+      QVERIFY(frame);
+      QVERIFY2(frame->frameShape() != QFrame::NoFrame, "a panel shows its border");
+      QCOMPARE(control->property("text").toString(), text);
+      break;
+    }
+    case Kind::kPicture: {
+      // Empty until a file is opened; then drawn at its own size from the top-left corner.
+      auto* picture = qobject_cast<QLabel*>(control);
+      QVERIFY(picture);
+      QVERIFY(picture->pixmap().isNull());
+      QVERIFY(picture->text().isEmpty());
+      QVERIFY(!picture->hasScaledContents());
+      QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
+      break;
+    }
+    case Kind::kStatusBar:
+      QVERIFY(qobject_cast<QStatusBar*>(control));
+      QCOMPARE(qobject_cast<QStatusBar*>(control)->currentMessage(), text);
+      break;
+    case Kind::kToolBar:
+      QVERIFY(qobject_cast<QToolBar*>(control));
+      break;
+    case Kind::kToolButton: {
+      auto* button = qobject_cast<QToolButton*>(control);
+      QVERIFY(button);
+      QCOMPARE(button->defaultAction()->objectName(), text);
+      QVERIFY(!button->icon().isNull());
+      QCOMPARE(button->icon().cacheKey(), button->defaultAction()->icon().cacheKey());
+      break;
+    }
+    case Kind::kSeparator:
+      QVERIFY(qobject_cast<QFrame*>(control));
+      QCOMPARE(qobject_cast<QFrame*>(control)->frameShape(), QFrame::VLine);
+      break;
   }
-  auto* separator = Control<QFrame>(form, "ToolButton3");
-  QVERIFY(separator);
-  QCOMPARE(separator->geometry(), QRect(51, 2, 8, 22));
-  QCOMPARE(separator->frameShape(), QFrame::VLine);
 }
 
 void MainWindowLayoutTest::ActionsHaveTheirCaptionsHintsPicturesAndShortcuts_data() {
