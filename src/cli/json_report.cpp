@@ -1,32 +1,37 @@
 #include "cli/json_report.h"
 
-#include "cli/json_text.h"
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 
 namespace quorvane::cli {
 namespace {
 
-std::string JsonStringOrNull(const std::optional<std::string>& text) {
-  return text ? JsonString(*text) : std::string("null");
+QJsonValue StringOrNull(const std::optional<std::string>& text) {
+  return text ? QJsonValue(QString::fromStdString(*text)) : QJsonValue(QJsonValue::Null);
 }
 
 }  // namespace
 
 void WriteJsonReport(std::ostream& out, const FileReport& report) {
-  out << "{\"source\":" << JsonString(report.source)
-      << ",\"target\":" << JsonStringOrNull(report.target)
-      << ",\"saved\":" << (report.target ? "true" : "false") << ",\"fields\":{";
-  bool first = true;
+  QJsonObject fields;
   for (const auto& [field, text] : report.fields) {
-    out << (first ? "" : ",") << JsonString(field) << ':' << JsonString(text);
-    first = false;
+    fields[QString::fromStdString(field)] = QString::fromStdString(text);
   }
-  out << "},\"messages\":[";
-  first = true;
-  for (const auto& message : report.messages) {
-    out << (first ? "" : ",") << JsonString(message);
-    first = false;
+  QJsonArray messages;
+  for (const std::string& message : report.messages) {
+    messages.append(QString::fromStdString(message));
   }
-  out << "],\"error\":" << JsonStringOrNull(report.error) << "}\n";
+  const QJsonObject object{
+      {"source", QString::fromStdString(report.source)},
+      {"target", StringOrNull(report.target)},
+      {"saved", report.target.has_value()},
+      {"fields", fields},
+      {"messages", messages},
+      {"error", StringOrNull(report.error)},
+  };
+  out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << '\n';
   out.flush();
 }
 

@@ -17,8 +17,8 @@ struct FileReport {
   std::optional<std::string> error;
 };
 
-// Writes the report as one line of JSON:
-// {"source","target","saved","fields","messages","error"}.
+// Writes the report as one line of JSON with the members error, fields, messages, saved,
+// source and target (in that order: Qt writes an object's members sorted by name).
 void WriteJsonReport(std::ostream& out, const FileReport& report);
 
 }  // namespace quorvane::cli

@@ -1,30 +1,26 @@
 #include "inspect/record_file.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <span>
 #include <system_error>
 
+#include "platform/descriptor_io.h"
+
 namespace quorvane::inspect {
 namespace {
-
-// Closes the file however reading ends.
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::string SystemMessage(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-void ReadExactly(std::FILE* file, std::span<std::uint8_t> into) {
-  if (std::fread(into.data(), 1, into.size(), file) != into.size()) {
-    throw ReadError(std::ferror(file) ? "Read failed: " + SystemMessage(errno)
-                                      : std::string("File became shorter while being read"));
-  }
+void ReadExactly(int fd, std::span<std::uint8_t> into) {
+  const platform::Transfer read = platform::ReadFully(fd, into);
+  if (read.error != 0) throw ReadError("Read failed: " + SystemMessage(read.error));
+  if (read.done < into.size()) throw ReadError("File became shorter while being read");
 }
 
 }  // namespace
@@ -44,18 +40,17 @@ RecordFile ReadRecordFile(const std::string& path) {
 
   RecordFile result;
   result.kind = KindForSize(size);
-  errno = 0;
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw ReadError("Cannot open: " + SystemMessage(errno));
+  const platform::OwnedDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.Get() < 0) throw ReadError("Cannot open: " + SystemMessage(errno));
 
   result.measurement = std::make_unique<records::TMeasurementRecord>();
   if (result.kind == RecordKind::kConverted) {
     result.converted = std::make_unique<records::TConvertedRecord>();
-    ReadExactly(file.get(), result.converted->Bytes());
+    ReadExactly(file.Get(), result.converted->Bytes());
     const auto source = result.converted->MeasurementBytes();
     std::copy(source.begin(), source.end(), result.measurement->Bytes().begin());
   } else {
-    ReadExactly(file.get(), result.measurement->Bytes());
+    ReadExactly(file.Get(), result.measurement->Bytes());
   }
   return result;
 }

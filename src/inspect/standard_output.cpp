@@ -4,20 +4,22 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <span>
+
+#include "platform/descriptor_io.h"
 
 namespace quorvane::inspect {
 
 bool StandardOutput::Write(std::string_view text) {
-  while (state_ == State::kOpen && !text.empty()) {
-    const ssize_t written = ::write(descriptor_, text.data(), text.size());
-    if (written >= 0) {
-      text.remove_prefix(static_cast<std::size_t>(written));
-    } else if (errno == EPIPE) {
-      state_ = State::kReaderGone;
-    } else if (errno != EINTR) {
-      state_ = State::kFailed;
-      error_ = errno;
-    }
+  if (state_ != State::kOpen || text.empty()) return state_ == State::kOpen;
+  const platform::Transfer written = platform::WriteFully(
+      descriptor_, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  if (written.error == EPIPE) {
+    state_ = State::kReaderGone;
+  } else if (written.error != 0) {
+    state_ = State::kFailed;
+    error_ = written.error;
   }
   return state_ == State::kOpen;
 }
