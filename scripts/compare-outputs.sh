@@ -1,7 +1,7 @@
 #!/bin/sh
 # Converts records of every kind with quorvane-convert as built from a base commit and as
 # built here, and checks that every output is byte for byte the same: each .vxq, the exported
-# xxxx.BMP, the three scratch files, the JSON lines and the messages.
+# xxxx.BMP, the three scratch files and the messages; the JSON lines hold the same values.
 #
 #   scripts/compare-outputs.sh [--base COMMIT | --baseline BINARY] [--build DIR]
 #
@@ -56,13 +56,25 @@ run() {
   (cd "$root" && env -i HOME="$root" QUORVANE_DRIVE_C="$root" USERNAME=anna \
      COMPUTERNAME=LAB-PC-7 OS=Windows_NT LANG=C.UTF-8 PATH=/usr/bin:/bin \
      "$binary" --json "$@" >"$root/stdout" 2>"$root/stderr" || true)
+  canonical "$root/stdout" >"$root/stdout.json"
   mv "$root" "$work/$name"
 }
 
-# same: the two drives hold the same bytes in every output, the paths aside.
+# canonical FILE: the JSON lines of FILE with their members in one order, since the order of
+# an object's members carries nothing (the tool writes them sorted by name).
+canonical() {
+  python3 -c 'import json, sys
+for line in open(sys.argv[1], encoding="utf-8"):
+    print(json.dumps(json.loads(line), sort_keys=True, ensure_ascii=False))' "$1"
+}
+
+# same: the two drives hold the same bytes in every output, the paths aside, and the same JSON.
 same() {
   what=$1
-  for file in stdout stderr ZOKA/xxxx.BMP ZOKA/TEMP/N.txt ZOKA/TEMP/D.txt ZOKA/TEMP/Dnorm.txt; do
+  if ! canonical "$work/before/stdout" | cmp -s - "$work/after/stdout.json"; then
+    echo "DIFFERENT: $what: the JSON lines"; failures=$((failures + 1))
+  fi
+  for file in stderr ZOKA/xxxx.BMP ZOKA/TEMP/N.txt ZOKA/TEMP/D.txt ZOKA/TEMP/Dnorm.txt; do
     a="$work/before/$file"; b="$work/after/$file"
     if [ -e "$a" ] || [ -e "$b" ]; then
       if ! cmp -s "$a" "$b"; then echo "DIFFERENT: $what: $file"; failures=$((failures + 1)); fi
