@@ -15,6 +15,10 @@
 #include "conversion/fixed_point_text.h"
 #include "fixed_point_text_reference.h"
 
+// The reference is the formatter as first written, for the x87 extended format; other formats
+// are checked against an exact expansion (fixed_point_text_formats_test.cpp).
+#if LDBL_MANT_DIG == 64
+
 namespace quorvane::conversion {
 namespace {
 
@@ -137,3 +141,5 @@ TEST(FixedPointTextEquivalence, BoundariesAndSpecialValues) {
 
 }  // namespace
 }  // namespace quorvane::conversion
+
+#endif  // LDBL_MANT_DIG == 64

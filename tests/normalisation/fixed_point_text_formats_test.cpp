@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -210,7 +211,8 @@ TEST(FixedPointTextFormats, Binary128ValuesOfEveryKind) {
 }
 
 // A binary128 value of at most 64 significant bits in the extended range is an extended
-// value too.
+// value too, where long double is the x87 extended format.
+#if LDBL_MANT_DIG == 64
 TEST(FixedPointTextFormats, RandomBinary128ValuesOfShortMantissasAgreeWithTheExtendedPath) {
   std::mt19937_64 random(19);
   std::uniform_int_distribution<int> widths(1, 64);
@@ -226,6 +228,7 @@ TEST(FixedPointTextFormats, RandomBinary128ValuesOfShortMantissasAgreeWithTheExt
     ASSERT_EQ(actual.exponent, expected.exponent) << mantissa << " x 2^" << exponent;
   }
 }
+#endif
 
 TEST(FixedPointTextFormats, RandomBinary128ValuesOfFullMantissasAgreeWithTheExpansion) {
   std::mt19937_64 random(23);

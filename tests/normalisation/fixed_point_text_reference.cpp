@@ -12,10 +12,11 @@
 #include <cmath>
 #include <cstddef>
 
+// The reference reads the x87 extended format's bits; it serves where long double is that.
+#if LDBL_MANT_DIG == 64
+
 namespace quorvane::conversion::reference {
 namespace {
-
-static_assert(LDBL_MANT_DIG <= 64, "the extended mantissa must fit in 64 bits");
 
 constexpr int kSignificantDigits = 18;
 constexpr int kExponentFormFrom = 36;  // decimal exponent from which the exponent form is used
@@ -317,3 +318,5 @@ std::string FixedPointTextReference(long double value, int width, int decimals) 
 }
 
 }  // namespace quorvane::conversion::reference
+
+#endif  // LDBL_MANT_DIG == 64
