@@ -55,8 +55,9 @@ void TEnvironment::Assign(const TPersistent* source) {
     TPersistent::Assign(source);
     return;
   }
-  // The copy is made aside first, so that a snapshot assigned to itself keeps its entries.
-  TStringList copy;
+  // The copy is made aside first, so that a snapshot assigned to itself keeps its entries; it
+  // reads names as this snapshot does.
+  TStringList copy(FList.Encoding());
   int64_t size = 1;
   for (const TStringList::Entry& entry : other->FList) {
     copy.Add(entry.name, entry.value);

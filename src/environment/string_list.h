@@ -26,6 +26,7 @@ class TStringList {
     std::optional<std::string> value;
   };
 
+  const platform::TextEncoding& Encoding() const { return encoding_; }
   int32_t Count() const { return static_cast<int32_t>(entries_.size()); }
   void Add(std::string name, std::optional<std::string> value);
   void Clear() { entries_.clear(); }

@@ -2,7 +2,6 @@
 
 #include <unicode/uloc.h>
 
-#include <cstdlib>
 #include <string>
 
 #ifdef _WIN32

@@ -17,16 +17,9 @@ std::string FileErrorText(const char* what, const std::string& shown_as, int32_t
   return std::string(what) + " \"" + shown_as + "\". " + OsErrorText(os_error);
 }
 
-[[noreturn]] void RaiseCannotOpen(const std::string& path, const std::string& shown_as,
-                                  int error_number) {
-  throw EFOpenError(
-      FileErrorText("Cannot open file", shown_as, OsErrorFromErrno(error_number, path)));
-}
-
-[[noreturn]] void RaiseCannotCreate(const std::string& path, const std::string& shown_as,
-                                    int error_number) {
-  throw EFOpenError(
-      FileErrorText("Cannot create file", shown_as, OsErrorFromErrno(error_number, path)));
+[[noreturn]] void RaiseFileError(const char* what, const std::string& path,
+                                 const std::string& shown_as, int error_number) {
+  throw EFOpenError(FileErrorText(what, shown_as, OsErrorFromErrno(error_number, path)));
 }
 
 }  // namespace
@@ -37,11 +30,11 @@ bool ReadWholeFile(const std::string& path, const std::string& shown_as, std::si
   if (opened.fd < 0) throw EFOpenError(FileErrorText("Cannot open file", shown_as, opened.error));
   OwnedDescriptor file(opened.fd);
   struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) RaiseCannotOpen(path, shown_as, errno);
+  if (::fstat(file.Get(), &info) != 0) RaiseFileError("Cannot open file", path, shown_as, errno);
   const auto stated = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
   if (stated > limit) return false;
   const Transfer read = ReadToEnd(file.Get(), static_cast<std::size_t>(stated), limit, bytes);
-  if (read.error != 0) RaiseCannotOpen(path, shown_as, read.error);
+  if (read.error != 0) RaiseFileError("Cannot open file", path, shown_as, read.error);
   return read.done <= limit;
 }
 
@@ -53,8 +46,9 @@ void WriteWholeFile(const std::string& path, const std::string& shown_as,
   }
   OwnedDescriptor file(opened.fd);
   const Transfer written = WriteFully(file.Get(), bytes);
-  if (written.error != 0) RaiseCannotCreate(path, shown_as, written.error);
-  if (const int error = file.Close(); error != 0) RaiseCannotCreate(path, shown_as, error);
+  if (written.error != 0) RaiseFileError("Cannot create file", path, shown_as, written.error);
+  if (const int error = file.Close(); error != 0)
+    RaiseFileError("Cannot create file", path, shown_as, error);
 }
 
 }  // namespace quorvane::platform

@@ -34,16 +34,12 @@ QImage DecodeFile(const std::string& path) {
   return QImage(QString::fromStdString(path), "BMP");
 }
 
-QImage LoadAndResaveBitmap(const TempDrive& drive) {
-  return testing::LoadAndShowExportedPicture(drive.Root());
-}
-
 TEST(LoadAndResaveBitmap, LoadsASmallBitmapAndSavesTheSamePixelsBack) {
   TempDrive drive;
   const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, testing::SmallBitmap(4, 3, 0x20, 0x40, 0x80));
 
-  const QImage shown = LoadAndResaveBitmap(drive);
+  const QImage shown = testing::LoadAndShowExportedPicture(drive.Root());
 
   ASSERT_EQ(shown.size(), QSize(4, 3));
   for (int y = 0; y < 3; ++y) {
@@ -61,7 +57,7 @@ TEST(LoadAndResaveBitmap, KeepsRowOrderOfRunLengthAndTopDownBitmaps) {
   const std::string path = drive.Zoka() + "/xxxx.BMP";
   // Bottom row black, top row white.
   WriteFileBytes(path, testing::Rle8Bitmap(2, 2, {2, 0, 0, 0, 2, 1, 0, 1}));
-  const QImage rle = LoadAndResaveBitmap(drive);
+  const QImage rle = testing::LoadAndShowExportedPicture(drive.Root());
   EXPECT_EQ(rle.pixel(0, 0), qRgb(255, 255, 255));
   EXPECT_EQ(rle.pixel(1, 1), qRgb(0, 0, 0));
   EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(rle));
@@ -70,7 +66,7 @@ TEST(LoadAndResaveBitmap, KeepsRowOrderOfRunLengthAndTopDownBitmaps) {
   top_down[54 + 4] = 0xFF;  // second stored row, blue
   testing::Put32(top_down, layout::kHeight, static_cast<std::uint32_t>(-2));
   WriteFileBytes(path, top_down);
-  const QImage shown = LoadAndResaveBitmap(drive);
+  const QImage shown = testing::LoadAndShowExportedPicture(drive.Root());
   EXPECT_EQ(shown.pixel(0, 1), qRgb(0, 0, 255));
   EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(shown));
 }
@@ -84,7 +80,7 @@ TEST(LoadAndResaveBitmap, RunLengthRowsPaddedPastTheWidthShowThePictureWithinIt)
   const QImage expected(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.ppm", "PPM");
   ASSERT_EQ(expected.size(), QSize(43, 6));
 
-  const QImage shown = LoadAndResaveBitmap(drive);
+  const QImage shown = testing::LoadAndShowExportedPicture(drive.Root());
 
   EXPECT_EQ(testing::AsArgb32(shown), testing::AsArgb32(expected));
   EXPECT_EQ(testing::AsArgb32(DecodeFile(path)), testing::AsArgb32(expected));
@@ -128,7 +124,7 @@ TEST(LoadAndResaveBitmap, PixelsARunLengthStreamSkipsShowPaletteEntryZero) {
     SCOPED_TRACE(c.name);
     WriteFileBytes(path, testing::RunLengthBitmap(c.bit_count, 4, 3, {0x336699, 0xFFFFFF, 0xFF0000},
                                                   c.stream));
-    const QImage shown = LoadAndResaveBitmap(drive);
+    const QImage shown = testing::LoadAndShowExportedPicture(drive.Root());
     const QImage saved = DecodeFile(path);
     ASSERT_EQ(shown.size(), QSize(4, 3));
     ASSERT_EQ(saved.size(), QSize(4, 3));
@@ -146,7 +142,7 @@ TEST(LoadAndResaveBitmap, EmptyFileIsAnEmptyPictureSavedBackEmpty) {
   const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, {});
 
-  EXPECT_TRUE(LoadAndResaveBitmap(drive).isNull());
+  EXPECT_TRUE(testing::LoadAndShowExportedPicture(drive.Root()).isNull());
 
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
@@ -190,7 +186,7 @@ TEST_P(LoadAndResaveInvalid, RaisesInvalidGraphicAndLeavesTheFile) {
   const std::string path = drive.Zoka() + "/xxxx.BMP";
   WriteFileBytes(path, GetParam().bytes);
   try {
-    LoadAndResaveBitmap(drive);
+    testing::LoadAndShowExportedPicture(drive.Root());
     FAIL() << "no error raised";
   } catch (const EInvalidGraphic& error) {
     EXPECT_EQ(error.Message(), "Bitmap image is not valid");
@@ -203,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadAndResaveInvalid, ::testing::ValuesIn(Invali
 
 std::string OpenErrorMessage(const TempDrive& drive) {
   try {
-    LoadAndResaveBitmap(drive);
+    testing::LoadAndShowExportedPicture(drive.Root());
   } catch (const EFOpenError& error) {
     return error.Message();
   }
@@ -232,7 +228,7 @@ TEST(LoadAndResaveBitmap, FileThatCannotBeWrittenBackRaisesCannotCreate) {
   // Loaded as an ordinary user, since permissions do not bind the superuser.
   const int status = testing::RunUnprivileged([&] {
     try {
-      LoadAndResaveBitmap(drive);
+      testing::LoadAndShowExportedPicture(drive.Root());
       return 10;
     } catch (const EFOpenError& error) {
       return error.Message() == "Cannot create file \"C:\\ZOKA\\xxxx.BMP\". Access is denied" ? 0
@@ -252,7 +248,7 @@ TEST(LoadAndResaveBitmap, WriteBackThatRunsOutOfRoomRaisesCannotCreate) {
   {
     const testing::FileSizeLimit limit(16);
     try {
-      LoadAndResaveBitmap(drive);
+      testing::LoadAndShowExportedPicture(drive.Root());
     } catch (const EFOpenError& error) {
       message = error.Message();
     }

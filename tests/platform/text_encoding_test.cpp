@@ -89,6 +89,15 @@ TEST(AnsiText, CharactersTheCodePageCannotHoldBecomeQuestionMarks) {
   EXPECT_EQ(TextEncoding("en_US.ISO-8859-1").LocaleToAnsi("J\xFCrgen"), "J\xFCrgen");
 }
 
+// An environment of these variables.
+VariableLookup LookupIn(const std::map<std::string, std::string>& variables) {
+  return [&variables](const char* name) -> std::optional<std::string> {
+    const auto found = variables.find(name);
+    if (found == variables.end()) return std::nullopt;
+    return found->second;
+  };
+}
+
 // Each locale category is found as the C library finds it: LC_ALL first, then the
 // category's own variable, then LANG; variables that are set but empty do not count.
 TEST(StartupSettings, EachCategoryTakesLcAllThenItsOwnVariableThenLang) {
@@ -106,12 +115,7 @@ TEST(StartupSettings, EachCategoryTakesLcAllThenItsOwnVariableThenLang) {
       {{{"LC_ALL", ""}, {"LC_MESSAGES", "sr_RS@latin"}, {"LANG", ""}}, {"", "", "", "sr_RS@latin"}},
   };
   for (const Case& c : cases) {
-    const VariableLookup lookup = [&c](const char* name) -> std::optional<std::string> {
-      const auto found = c.variables.find(name);
-      if (found == c.variables.end()) return std::nullopt;
-      return found->second;
-    };
-    const LocaleSettings locale = ReadStartupSettings(lookup).locale;
+    const LocaleSettings locale = ReadStartupSettings(LookupIn(c.variables)).locale;
     EXPECT_EQ(locale.character_type, c.expected.character_type);
     EXPECT_EQ(locale.numeric, c.expected.numeric);
     EXPECT_EQ(locale.time, c.expected.time);
@@ -131,12 +135,7 @@ TEST(StartupSettings, DriveCIsTheDriveVariableElseHome) {
       {{}, ""},
   };
   for (const Case& c : cases) {
-    const VariableLookup lookup = [&c](const char* name) -> std::optional<std::string> {
-      const auto found = c.variables.find(name);
-      if (found == c.variables.end()) return std::nullopt;
-      return found->second;
-    };
-    EXPECT_EQ(ReadStartupSettings(lookup).drive_c, c.expected);
+    EXPECT_EQ(ReadStartupSettings(LookupIn(c.variables)).drive_c, c.expected);
   }
 }
 
