@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef _WIN32
@@ -9,9 +10,13 @@
 #include <sys/random.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <random>
+#include <string_view>
 
 #include "platform/descriptor_io.h"
 #include "platform/errors.h"
@@ -27,11 +32,20 @@ namespace quorvane::platform {
 namespace {
 
 constexpr int kNameAttempts = 100;
+constexpr std::string_view kTemporaryInfix = ".saving-";
+constexpr std::size_t kSuffixLength = 6;
+constexpr std::string_view kSuffixAlphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // What the new file takes over from the one it replaces.
@@ -50,9 +64,7 @@ Target InspectTarget(const std::string& path) {
 
 // Six letters or digits that no other process can guess.
 std::string RandomSuffix() {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  unsigned char random[6] = {};
+  unsigned char random[kSuffixLength] = {};
 #ifdef _WIN32
   const bool got = false;
 #else
@@ -63,12 +75,72 @@ std::string RandomSuffix() {
     for (auto& byte : random) byte = static_cast<unsigned char>(device());
   }
   std::string suffix;
-  for (const unsigned char byte : random) suffix += kAlphabet[byte % (sizeof kAlphabet - 1)];
+  for (const unsigned char byte : random) suffix += kSuffixAlphabet[byte % kSuffixAlphabet.size()];
   return suffix;
 }
 
 std::string TemporaryName(const std::string& path) {
-  return path + ".saving-" + RandomSuffix();
+  return path + std::string(kTemporaryInfix) + RandomSuffix();
+}
+
+// Whether a folder entry is named as a temporary file of a save of `target_name` is:
+// exactly "<target_name>.saving-" and six characters of the suffix alphabet.
+bool IsTemporaryNameOf(std::string_view entry, std::string_view target_name) {
+  if (entry.size() != target_name.size() + kTemporaryInfix.size() + kSuffixLength) return false;
+  if (!entry.starts_with(target_name)) return false;
+  entry.remove_prefix(target_name.size());
+  if (!entry.starts_with(kTemporaryInfix)) return false;
+  entry.remove_prefix(kTemporaryInfix.size());
+  return std::ranges::all_of(
+      entry, [](char c) { return kSuffixAlphabet.find(c) != std::string_view::npos; });
+}
+
+// A temporary file that has a name is locked by its writer for as long as the name exists, so
+// that a later save can tell a live writer's file from one whose writer died before the
+// rename: the lock ends with the process.
+enum class FileLock { kHeld, kHeldByAnother, kNotAvailable };
+
+FileLock TryLockFile(int fd) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FileLock::kHeld;
+    if (errno != EINTR)
+      return errno == EWOULDBLOCK ? FileLock::kHeldByAnother : FileLock::kNotAvailable;
+  }
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Removes the temporary file `leftover` when it is a regular file (never a link or anything
+// else) that no live writer holds. It is opened for writing because a network file system
+// that emulates flock grants an exclusive lock only on such a descriptor; opening changes
+// nothing in the file. The lock is kept while the name is checked and removed, so a writer
+// that has just created a file of that name finds it gone and takes another name.
+void RemoveIfAbandoned(const std::string& leftover) {
+  struct stat named {};
+  if (::lstat(leftover.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+  const OwnedDescriptor file(
+      ::open(leftover.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat opened {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &opened) != 0 || !SameFile(named, opened)) return;
+  if (TryLockFile(file.Get()) != FileLock::kHeld) return;
+  if (::lstat(leftover.c_str(), &named) != 0 || !SameFile(named, opened)) return;
+  ::unlink(leftover.c_str());
+}
+
+// A save that died between linking its temporary file and renaming it over the target left
+// that file behind; the next save of the same target removes it. Whatever cannot be listed
+// or removed stays for a later save: the save itself does not depend on it.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::string& path) {
+  namespace fs = std::filesystem;
+  const std::string target_name = NameOf(path);
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (IsTemporaryNameOf(name, target_name)) RemoveIfAbandoned(folder + "/" + name);
+  }
 }
 
 // The temporary file without a name, which vanishes with the process unless it is linked in.
@@ -88,16 +160,76 @@ bool HasNoUnnamedFiles(int error_number) {
   return error_number == EOPNOTSUPP || error_number == EISDIR || error_number == EINVAL;
 }
 
-// A temporary file under a fresh unpredictable name; O_EXCL and O_NOFOLLOW make sure it is
-// a new file and not something planted at that name.
-int CreateNamedTemporary(const std::string& path, std::string& name) {
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    name = TemporaryName(path);
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
+bool StillNamed(int fd, const std::string& name) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && SameFile(opened, named);
 }
+
+// The temporary file while it is written. Unless the save gets through, its name, if it has
+// one, is removed while the file is still open and locked, and then the file is closed.
+class Temporary {
+ public:
+  Temporary() = default;
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+  ~Temporary() {
+    if (!name_.empty()) ::unlink(name_.c_str());
+  }
+
+  // A file without a name in `folder`, locked before any name can reach it; false with errno
+  // set. Where locks are not available the file stays unlocked, and a later save, which
+  // cannot lock it either, leaves it alone.
+  bool CreateUnnamed(const std::string& folder) {
+    file_.emplace(CreateUnnamedTemporary(folder));
+    if (Fd() < 0) return false;
+    TryLockFile(Fd());
+    return true;
+  }
+
+  // A file under a fresh unpredictable name next to `path`, locked; false with errno set.
+  // O_EXCL and O_NOFOLLOW make sure it is a new file and not something planted at that name.
+  // Between its creation and its lock another save may take it for a leftover and remove it:
+  // a name lost that way is given up for another.
+  bool CreateNamed(const std::string& path) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+      std::string name = TemporaryName(path);
+      file_.emplace(
+          ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+      if (Fd() < 0) {
+        if (errno == EEXIST) continue;
+        return false;
+      }
+      if (TryLockFile(Fd()) != FileLock::kHeldByAnother && StillNamed(Fd(), name)) {
+        name_ = std::move(name);
+        return true;
+      }
+    }
+    file_.reset();
+    errno = EEXIST;
+    return false;
+  }
+
+  int Fd() const { return file_ ? file_->Get() : -1; }
+  // Empty while the file has no name.
+  const std::string& Name() const { return name_; }
+  void Named(std::string name) { name_ = std::move(name); }
+
+  // The file has become the target: it keeps that name and is closed. An error from close is
+  // not a failure of the save. The data were flushed by fsync before the file took the
+  // target's name, and fsync reports any error of writing them back; on Linux close writes
+  // nothing more, even on a network file system, which flushes only what is still unwritten,
+  // and the descriptor is released whatever close returns. A failure reported now would
+  // contradict the disk, where the complete new file is in place.
+  void BecomeTarget() {
+    name_.clear();
+    file_.reset();
+  }
+
+ private:
+  std::optional<OwnedDescriptor> file_;
+  std::string name_;
+};
 
 // Gives an unnamed file the name `name`, which must not exist. Linking through /proc needs
 // no privilege, unlike AT_EMPTY_PATH, which serves where /proc is not mounted.
@@ -169,39 +301,19 @@ int32_t RenameFailureCode(const std::string& path) {
 #endif
 }
 
-void SyncFolder(const std::string& folder) {
+// Makes the new name of `path` durable. Until the folder is flushed the name may be lost in a
+// power failure although the file's data are on disk, so a flush that fails makes the save a
+// failure, reported with the file in place. A file system without a flush of folders
+// (EINVAL) has nothing more to wait for.
+void FlushFolder(const OwnedDescriptor& folder, const std::string& path) {
 #ifdef _WIN32
-  (void)folder;  // MOVEFILE_WRITE_THROUGH has flushed the rename.
+  (void)folder, (void)path;  // MOVEFILE_WRITE_THROUGH has flushed the rename.
 #else
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  if (::fsync(folder.Get()) != 0 && errno != EINVAL) {
+    throw ENotDurable(NativePathToUtf8(path), ErrnoText(errno));
+  }
 #endif
 }
-
-// The temporary file while it is written: closed, and removed if it has a name, unless the
-// save gets through.
-class Temporary {
- public:
-  ~Temporary() {
-    if (fd >= 0) ::close(fd);
-    if (!name.empty()) ::unlink(name.c_str());
-  }
-  // Closes the file and keeps its name; false with the code set when closing fails.
-  bool Close(const std::string& path, IoResult& io) {
-    const int result = ::close(fd);
-    fd = -1;
-    if (result != 0 && errno != EINTR) {
-      io.Set(WriteFailureCode(errno, path));
-      return false;
-    }
-    return true;
-  }
-
-  int fd = -1;
-  std::string name;  // empty while the file has no name
-};
 
 enum class Linked { kAsTarget, kAsTemporary, kFailed, kNotPossible };
 
@@ -209,13 +321,13 @@ enum class Linked { kAsTarget, kAsTemporary, kFailed, kNotPossible };
 // name (nothing is left behind even if the process dies now), else under a temporary name.
 Linked LinkIn(Temporary& file, const Target& target, const std::string& path, IoResult& io) {
   if (!target.exists) {
-    if (LinkUnnamed(file.fd, path)) return Linked::kAsTarget;
+    if (LinkUnnamed(file.Fd(), path)) return Linked::kAsTarget;
     if (errno != EEXIST) return Linked::kNotPossible;
   }
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-    const std::string name = TemporaryName(path);
-    if (LinkUnnamed(file.fd, name)) {
-      file.name = name;
+    std::string name = TemporaryName(path);
+    if (LinkUnnamed(file.Fd(), name)) {
+      file.Named(std::move(name));
       return Linked::kAsTemporary;
     }
     if (errno != EEXIST) return Linked::kNotPossible;
@@ -229,33 +341,37 @@ Linked LinkIn(Temporary& file, const Target& target, const std::string& path, Io
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                            IoResult& io, SaveTemporary kind) {
   const Target target = InspectTarget(path);
+  const std::string folder_path = FolderOf(path);
+  // The folder is opened first: a save is complete only once the folder is flushed, and a
+  // folder that cannot be opened for that fails the save before anything is written. A
+  // missing or unreadable folder fails here with the code the target itself would have given.
+  const OwnedDescriptor folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.Get() < 0) {
+    io.Set(OsErrorFromErrno(errno, path));
+    return false;
+  }
+  RemoveLeftoverTemporaries(folder_path, path);
   Temporary file;
-  if (kind == SaveTemporary::kUnnamedWherePossible) {
-    file.fd = CreateUnnamedTemporary(FolderOf(path));
-    // The temporary file lives in the target's folder, so a missing or read-only folder fails
-    // here with the code the target itself would have given.
-    if (file.fd < 0 && !HasNoUnnamedFiles(errno)) {
-      io.Set(OsErrorFromErrno(errno, path));
-      return false;
-    }
+  if (kind == SaveTemporary::kUnnamedWherePossible && !file.CreateUnnamed(folder_path) &&
+      !HasNoUnnamedFiles(errno)) {
+    // The temporary file lives in the target's folder, so a read-only folder fails here with
+    // the code the target itself would have given.
+    io.Set(OsErrorFromErrno(errno, path));
+    return false;
   }
-  const bool unnamed = file.fd >= 0;
-  if (!unnamed) {
-    file.fd = CreateNamedTemporary(path, file.name);
-    if (file.fd < 0) {
-      file.name.clear();
-      io.Set(OsErrorFromErrno(errno, path));
-      return false;
-    }
+  const bool unnamed = file.Fd() >= 0;
+  if (!unnamed && !file.CreateNamed(path)) {
+    io.Set(OsErrorFromErrno(errno, path));
+    return false;
   }
-  if (!KeepOwnership(file.fd, target, path, io) || !WriteAndFlush(file.fd, bytes, path, io)) {
+  if (!KeepOwnership(file.Fd(), target, path, io) || !WriteAndFlush(file.Fd(), bytes, path, io)) {
     return false;
   }
   if (unnamed) {
     switch (LinkIn(file, target, path, io)) {
       case Linked::kAsTarget:
-        if (!file.Close(path, io)) return false;
-        SyncFolder(FolderOf(path));
+        file.BecomeTarget();
+        FlushFolder(folder, path);
         return true;
       case Linked::kAsTemporary:
         break;
@@ -266,13 +382,13 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
         return ReplaceFileAtomically(path, bytes, io, SaveTemporary::kNamed);
     }
   }
-  if (!file.Close(path, io)) return false;
-  if (!RenameOver(file.name, path)) {
+  // The temporary file stays open, and so locked, until it has the target's name.
+  if (!RenameOver(file.Name(), path)) {
     io.Set(RenameFailureCode(path));
     return false;
   }
-  file.name.clear();
-  SyncFolder(FolderOf(path));
+  file.BecomeTarget();
+  FlushFolder(folder, path);
   return true;
 }
 

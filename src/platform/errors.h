@@ -82,3 +82,17 @@ class EWaitAbandoned : public Exception {
 };
 
 }  // namespace quorvane
+
+namespace quorvane {
+
+// A save put the new file in place under the target's name, but its folder could not be
+// flushed to disk, so the name may not survive a power loss. `path` is in UTF-8.
+class ENotDurable : public Exception {
+ public:
+  ENotDurable(const std::string& path, const std::string& reason)
+      : Exception("Not safely saved: \"" + path + "\" is in place, but its folder could not be " +
+                  "flushed to disk (" + reason +
+                  "), so the new file may not survive a power loss") {}
+};
+
+}  // namespace quorvane

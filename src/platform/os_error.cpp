@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace quorvane::platform {
 namespace {
@@ -96,6 +97,10 @@ int32_t WriteFailureCode(int error_number, const std::string& path) {
   return error_number == ENOSPC || error_number == EDQUOT || error_number == EFBIG
              ? io_code::kDiskFull
              : OsErrorFromErrno(error_number, path);
+}
+
+std::string ErrnoText(int error_number) {
+  return std::generic_category().message(error_number);
 }
 
 }  // namespace quorvane::platform

@@ -19,4 +19,8 @@ int32_t WriteFailureCode(int error_number, const std::string& path);
 // "Cannot open file ...".
 std::string OsErrorText(int32_t os_error);
 
+// The C library's own words for an errno ("No locks available"), for texts that give the
+// system's reason for a failure that has no Windows error number of its own.
+std::string ErrnoText(int error_number);
+
 }  // namespace quorvane::platform
