@@ -173,6 +173,7 @@ int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std
   // One context for the whole run, carried from file to file as in the window.
   conversion::ConversionContext context =
       conversion::ConversionContext::ForThisProcess(ModulePictureDecoding());
+  context.SetLocksZokaFolder(!options.no_lock);
   // Without these folders every file would fail alike; say so once, before any file.
   if (const auto missing = MissingZokaFolderLine(context.Folders())) {
     errors << kProgram << ": " << *missing << '\n';

@@ -35,6 +35,9 @@ constexpr const char* kHelp =
     "      --skip-existing  leave out sources whose .vxq is newer than the source\n"
     "      --quiet          do not confirm each saved file; errors and the summary are\n"
     "                       still shown\n"
+    "      --no-lock        do not lock the ZOKA folder; only for a folder that no other\n"
+    "                       conversion uses. Without it, a folder that cannot be locked\n"
+    "                       is reported and no file is converted\n"
     "      --               end of options: every later argument is a FILE or FOLDER\n"
     "\n"
     "Exit status:\n"
@@ -93,7 +96,8 @@ ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   const QCommandLineOption json(QStringLiteral("json"));
   const QCommandLineOption skip_existing(QStringLiteral("skip-existing"));
   const QCommandLineOption quiet(QStringLiteral("quiet"));
-  parser.addOptions({help, version, json, skip_existing, quiet});
+  const QCommandLineOption no_lock(QStringLiteral("no-lock"));
+  parser.addOptions({help, version, json, skip_existing, quiet, no_lock});
 
   ConvertOptions options;
   if (!parser.parse(ToParserArguments(arguments))) {
@@ -116,6 +120,7 @@ ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   options.json = parser.isSet(json);
   options.skip_existing = parser.isSet(skip_existing);
   options.quiet = parser.isSet(quiet);
+  options.no_lock = parser.isSet(no_lock);
   for (const QString& path : parser.positionalArguments())
     options.paths.push_back(FromParser(path));
   if (options.paths.empty()) {

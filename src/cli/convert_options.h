@@ -11,6 +11,7 @@ struct ConvertOptions {
   bool json = false;
   bool skip_existing = false;
   bool quiet = false;
+  bool no_lock = false;
   std::vector<std::string> paths;  // native bytes, exactly as given
   std::string usage_error;         // for kWrongUsage: the line after "quorvane-convert: "
 };

@@ -66,6 +66,11 @@ class ConversionContext {
   const StampNames& Names() const { return names_; }
   const picture::PictureDecoding& Pictures() const { return pictures_; }
 
+  // Whether a conversion takes the ZOKA folder's lock. Off only at the user's word that no
+  // other conversion uses the folder.
+  bool LocksZokaFolder() const { return locks_zoka_folder_; }
+  void SetLocksZokaFolder(bool locks) { locks_zoka_folder_ = locks; }
+
  private:
   platform::StartupSettings settings_;
   platform::FixedFolders folders_;
@@ -74,6 +79,7 @@ class ConversionContext {
   std::uint16_t language_id_;
   StampNames names_;
   picture::PictureDecoding pictures_;
+  bool locks_zoka_folder_ = true;
 
   platform::LargePagesPtr<ConversionState> state_;
   platform::IoResult io_;

@@ -123,9 +123,11 @@ bool LoadAndDisplay(ConversionContext& context, ResultView& view, ZokaFolderHold
 
   const TMeasurementRecord& record = state.SourceRecord;
   view.SetText("StaticText1", platform::NativePathToUtf8(path));
-  hold.emplace(
-      context.Folders().Zoka(), [&view](std::string_view text) { view.ShowWaiting(text); },
-      [&view] { return view.KeepWaiting(); });
+  if (context.LocksZokaFolder()) {
+    hold.emplace(
+        context.Folders().Zoka(), [&view](std::string_view text) { view.ShowWaiting(text); },
+        [&view] { return view.KeepWaiting(); });
+  }
   ExportPicture(context, view, record);
   view.ShowPicture(ResaveExportedPicture(context));
 

@@ -18,8 +18,8 @@ using ZokaFolderHold = std::optional<platform::ZokaFolderLock>;
 
 // The three stages, in the order ProcessSpectrumFile runs them.
 // Returns false when the file yielded no record, which ends the conversion. The ZOKA folder
-// is taken into `hold` before the picture is exported; without `hold` it is held only while
-// the stage runs.
+// is taken into `hold` before the picture is exported, unless the context says it is not to
+// be locked; without `hold` it is held only while the stage runs.
 bool LoadAndDisplay(ConversionContext& context, ResultView& view, ZokaFolderHold& hold);
 bool LoadAndDisplay(ConversionContext& context, ResultView& view);
 void NormaliseSpectrum(ConversionContext& context);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/errors.h"
+#include "platform/os_error.h"
 #include "platform/text_encoding.h"
 
 namespace quorvane::platform {
@@ -16,47 +17,36 @@ namespace {
 
 constexpr auto kRetryInterval = std::chrono::milliseconds(50);
 
-bool TryLock(int fd, int& error_number) {
+// 0 when the lock is taken, else errno of the refusal.
+int TryLock(int fd) {
   for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EINTR) {
-      error_number = errno;
-      return false;
-    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EINTR) return errno;
   }
 }
 
 }  // namespace
 
 ZokaFolderLock::ZokaFolderLock(const std::string& folder, const ReportWaiting& report_waiting,
-                               const KeepWaiting& keep_waiting) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  int error_number = 0;
+                               const KeepWaiting& keep_waiting)
+    : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (folder_.Get() < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return;
+    throw EFolderNotLocked(NativePathToUtf8(folder), ErrnoText(errno));
+  }
   bool reported = false;
-  while (!TryLock(fd, error_number)) {
-    if (error_number != EWOULDBLOCK) {
-      ::close(fd);
-      return;
-    }
+  for (int refusal = TryLock(folder_.Get()); refusal != 0; refusal = TryLock(folder_.Get())) {
+    if (refusal != EWOULDBLOCK)
+      throw EFolderNotLocked(NativePathToUtf8(folder), ErrnoText(refusal));
     if (!reported) {
       reported = true;
       if (report_waiting) {
         report_waiting("Waiting for another conversion using " + NativePathToUtf8(folder) + " ...");
       }
     }
-    if (keep_waiting && !keep_waiting()) {
-      ::close(fd);
-      throw EWaitAbandoned(NativePathToUtf8(folder));
-    }
+    if (keep_waiting && !keep_waiting()) throw EWaitAbandoned(NativePathToUtf8(folder));
     std::this_thread::sleep_for(kRetryInterval);
   }
-  fd_ = fd;
-}
-
-ZokaFolderLock::~ZokaFolderLock() {
-  // Closing the only descriptor of the open folder releases the lock.
-  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace quorvane::platform

@@ -48,8 +48,9 @@ TEST(ConvertOptions, HelpDescribesUsageOptionsAndExitStatusForHelp2man) {
     ASSERT_GE(run.lines.size(), 2u);
     EXPECT_EQ(run.lines[0], "Usage: quorvane-convert [OPTION]... FILE|FOLDER...");
     const std::vector<std::string> wanted{
-        "Options:",      "  -h, --help", "      --version", "      --json", "      --skip-existing",
-        "      --quiet", "Exit status:"};
+        "Options:",        "  -h, --help",          "      --version",
+        "      --json",    "      --skip-existing", "      --quiet",
+        "      --no-lock", "Exit status:"};
     for (const std::string& start : wanted) {
       EXPECT_TRUE(std::any_of(run.lines.begin(), run.lines.end(), [&](const std::string& line) {
         return line.rfind(start, 0) == 0;

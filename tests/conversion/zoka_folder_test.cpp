@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,6 +19,7 @@
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
+#include "support/unprivileged.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -129,6 +131,45 @@ TEST_F(ZokaFolderTest, GivingUpTheWaitEndsTheConversionBeforeItTouchesTheFolder)
   EXPECT_FALSE(context_.State().CompletedSourcePath.has_value());
   EXPECT_TRUE(fs::is_empty(drive_.Temp()));
   EXPECT_FALSE(fs::exists(drive_.Zoka() + "/xxxx.BMP"));
+}
+
+// A folder that the user may write in but not read cannot be opened to be locked: the
+// conversion says so, naming the folder, before anything reaches it.
+TEST_F(ZokaFolderTest, AFolderThatCannotBeLockedEndsTheConversionBeforeItTouchesTheFolder) {
+  testing::GiveToUnprivilegedUser(drive_.Root());
+  fs::permissions(drive_.Zoka(), fs::perms::owner_write | fs::perms::owner_exec);
+  const std::string expected = "Cannot lock the folder " + drive_.Zoka() +
+                               " (Permission denied); the file was not converted, as another "
+                               "conversion could use the folder at the same time";
+  const int status = testing::RunUnprivileged([&] {
+    testing::RecordingView view;
+    try {
+      ProcessSpectrumFile(context_, view);
+    } catch (const EFolderNotLocked& error) {
+      return error.Message() == expected && !context_.State().CompletedSourcePath ? 0 : 2;
+    }
+    return 1;
+  });
+  fs::permissions(drive_.Zoka(), fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: converted, 2: another text or state";
+  EXPECT_FALSE(fs::exists(drive_.Zoka() + "/xxxx.BMP"));
+  EXPECT_TRUE(fs::is_empty(drive_.Temp()));
+}
+
+// At the user's word that no other conversion uses the folder, a conversion takes no lock,
+// so it does not wait for one that is held.
+TEST_F(ZokaFolderTest, WithoutTheLockAConversionDoesNotWaitForAHeldOne) {
+  OtherConversion other(drive_.Zoka());
+  ASSERT_TRUE(other.TryTake());
+  context_.SetLocksZokaFolder(false);
+  WaitingView view;
+  view.keep_waiting = [&] { return view.tries < 3; };
+  ProcessSpectrumFile(context_, view);
+  EXPECT_EQ(view.tries, 0);
+  EXPECT_TRUE(view.waiting.empty());
+  EXPECT_TRUE(context_.State().CompletedSourcePath.has_value());
+  EXPECT_EQ(context_.State().SourceRecord.Line(2), " 200.00  1.00000");
 }
 
 struct PlantedCase {
