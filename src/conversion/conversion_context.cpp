@@ -5,6 +5,7 @@
 
 #include "environment/environ.h"
 #include "platform/float_text.h"
+#include "platform/local_date.h"
 #include "platform/system_language.h"
 
 namespace quorvane::conversion {
@@ -22,11 +23,16 @@ ConversionContext::ConversionContext(const platform::StartupSettings& settings,
       language_id_(platform::SystemDefaultLanguageId(settings.locale.messages)),
       names_(ResolveStampNames(snapshot, platform_names, encoding_)),
       pictures_(std::move(pictures)),
+      clock_([] { return std::time(nullptr); }),
       state_(platform::MakeInLargePages<ConversionState>()) {}
 
 ConversionContext ConversionContext::ForThisProcess(picture::PictureDecoding pictures) {
   return ConversionContext(platform::ReadStartupSettings(platform::ProcessVariables()),
                            environment::Environment, std::move(pictures));
+}
+
+double ConversionContext::Today() const {
+  return platform::DayNumberOfInstant(clock_());
 }
 
 void ConversionContext::Reset() {

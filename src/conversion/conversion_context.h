@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/conversion_state.h"
@@ -71,6 +74,12 @@ class ConversionContext {
   bool LocksZokaFolder() const { return locks_zoka_folder_; }
   void SetLocksZokaFolder(bool locks) { locks_zoka_folder_ = locks; }
 
+  // The clock that dates the converted records: the system's by default.
+  using Clock = std::function<std::time_t()>;
+  void SetClock(Clock clock) { clock_ = std::move(clock); }
+  // The local calendar day of the clock's current instant, as a day number.
+  double Today() const;
+
  private:
   platform::StartupSettings settings_;
   platform::FixedFolders folders_;
@@ -80,6 +89,7 @@ class ConversionContext {
   StampNames names_;
   picture::PictureDecoding pictures_;
   bool locks_zoka_folder_ = true;
+  Clock clock_;
 
   platform::LargePagesPtr<ConversionState> state_;
   platform::IoResult io_;

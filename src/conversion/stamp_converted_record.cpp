@@ -33,11 +33,11 @@ void StampConvertedRecord(ConversionContext& context, ResultView& view) {
   StampName(converted, Name::kComputer, names.computer, encoding);
   converted.SetLanguageId(context.LanguageId());
   StampName(converted, Name::kSystem, names.system, encoding);
-  for (std::size_t date = 1; date <= 3; ++date) {
-    converted.SetDate(date, platform::TodayAsDayNumber());
-  }
-  view.SetText("Label2", "Today is  " + platform::ShortDateText(converted.Date(1),
-                                                                context.Settings().locale.time));
+  // Read once, so that a conversion running across midnight stamps one day everywhere.
+  const double today = context.Today();
+  for (std::size_t date = 1; date <= 3; ++date) converted.SetDate(date, today);
+  view.SetText("Label2",
+               "Today is  " + platform::ShortDateText(today, context.Settings().locale.time));
 }
 
 }  // namespace quorvane::conversion

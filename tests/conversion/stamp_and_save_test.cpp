@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/local_date.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
+#include "support/scoped_environment_variable.h"
 #include "support/scoped_snapshot.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
@@ -95,6 +97,28 @@ TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
   EXPECT_EQ(measurement.Line(2), " 200.00  1.00000");
   EXPECT_EQ(measurement.F2(), 1.0);
   EXPECT_EQ(view_.Field("Label2"), "Today is  " + platform::ShortDateText(saved->Date(1), "de_DE"));
+}
+
+// A conversion running across midnight stamps one day: the clock is read once, and its day
+// goes into all three dates and Label2.
+TEST_F(StampAndSaveTest, AConversionAcrossMidnightStampsOneDayEverywhere) {
+  {
+    const testing::ScopedEnvironmentVariable utc("TZ", "UTC");
+    ::tzset();
+    // 2024-02-29 23:59:59 UTC, and every later reading a second further, on 1 March.
+    std::time_t now = 1709251199;
+    int readings = 0;
+    Context().SetClock([&] {
+      ++readings;
+      return now++;
+    });
+    Convert(ThreeLines(), drive_.File("s1.dat"));
+    EXPECT_EQ(readings, 1);
+  }
+  ::tzset();
+  const records::TConvertedRecord& converted = Context().State().ConvertedRecord;
+  for (std::size_t copy = 1; copy <= 3; ++copy) EXPECT_EQ(converted.Date(copy), 45351) << copy;
+  EXPECT_EQ(view_.Field("Label2"), "Today is  29.02.2024");
 }
 
 TEST_F(StampAndSaveTest, LongNamesAreCutTo30) {
