@@ -1,8 +1,8 @@
 #include "cli/batch_signals.h"
 
-#include <signal.h>
-
 #include <csignal>
+
+#include "platform/signal_handling.h"
 
 namespace quorvane::cli {
 namespace {
@@ -18,21 +18,13 @@ extern "C" void NoteTerminalResized(int) {
   terminal_resized = 1;
 }
 
-void Handle(int signal_number, void (*handler)(int)) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;
-  ::sigaction(signal_number, &action, nullptr);
-}
-
 }  // namespace
 
 void InstallBatchSignalHandlers() {
-  Handle(SIGINT, NoteStopSignal);
-  Handle(SIGTERM, NoteStopSignal);
-  Handle(SIGWINCH, NoteTerminalResized);
-  Handle(SIGPIPE, SIG_IGN);
+  platform::HandleSignal(SIGINT, NoteStopSignal);
+  platform::HandleSignal(SIGTERM, NoteStopSignal);
+  platform::HandleSignal(SIGWINCH, NoteTerminalResized);
+  platform::IgnoreBrokenPipeSignal();
 }
 
 int StopSignal() {

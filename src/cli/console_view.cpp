@@ -24,7 +24,7 @@ void ConsoleView::ShowMessage(std::string_view text) {
 
 void ConsoleView::ShowError(std::string_view text) {
   if (before_output_) before_output_();
-  errors_ << display_name_ << ": " << text << '\n';
+  errors_.Write(display_name_ + ": " + std::string(text) + '\n');
 }
 
 }  // namespace quorvane::cli

@@ -2,11 +2,11 @@
 
 #include <functional>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "conversion/result_view.h"
+#include "platform/output_descriptor.h"
 
 namespace quorvane::cli {
 
@@ -14,8 +14,9 @@ namespace quorvane::cli {
 // file's name; field texts and messages are kept for the JSON report.
 class ConsoleView : public conversion::ResultView {
  public:
-  explicit ConsoleView(std::ostream& errors) : errors_(errors) {}
+  explicit ConsoleView(platform::OutputDescriptor& errors) : errors_(errors) {}
 
+  // `display_name` is the file's name as the error stream shows it.
   void StartFile(const std::string& display_name);
   void SetText(std::string_view field, std::string_view text) override;
   void ShowPicture(std::span<const std::uint8_t> bitmap) override;
@@ -38,7 +39,7 @@ class ConsoleView : public conversion::ResultView {
   const std::vector<std::string>& Messages() const { return messages_; }
 
  private:
-  std::ostream& errors_;
+  platform::OutputDescriptor& errors_;
   std::string display_name_;
   std::map<std::string, std::string> fields_;
   std::vector<std::string> messages_;

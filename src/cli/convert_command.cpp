@@ -1,15 +1,15 @@
 #include "cli/convert_command.h"
 
-#include <unistd.h>
-
+#include <array>
+#include <charconv>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 
 #include "cli/batch_signals.h"
 #include "cli/console_view.h"
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
+#include "cli/name_text.h"
 #include "cli/picture_decoder.h"
 #include "cli/progress_bar.h"
 #include "cli/source_list.h"
@@ -19,6 +19,8 @@
 #include "conversion/save_converted_file.h"
 #include "platform/errors.h"
 #include "platform/exception.h"
+#include "platform/os_error.h"
+#include "platform/output_descriptor.h"
 #include "platform/text_encoding.h"
 
 namespace quorvane::cli {
@@ -26,16 +28,24 @@ namespace {
 
 constexpr const char* kProgram = "quorvane-convert";
 
+std::string CountText(std::size_t count) {
+  std::array<char, 24> digits{};
+  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
+  return {digits.data(), end};
+}
+
 // One run over the sources of the command line, with its counts and its output.
 class Batch {
  public:
-  Batch(const ConvertOptions& options, conversion::ConversionContext& context, std::ostream& out,
-        std::ostream& errors)
+  Batch(const ConvertOptions& options, conversion::ConversionContext& context,
+        platform::OutputDescriptor& out, platform::OutputDescriptor& errors)
       : options_(options), context_(context), out_(out), errors_(errors), view_(errors) {}
 
   int Run();
 
  private:
+  // A name as the error stream shows it: escaped on a terminal, else as UTF-8.
+  std::string Shown(const std::string& path) const;
   void ReportFailure(const std::string& path, const std::string& reason);
   // False when the batch was stopped while this file waited for the ZOKA folder: the file
   // was not started.
@@ -45,8 +55,8 @@ class Batch {
 
   const ConvertOptions& options_;
   conversion::ConversionContext& context_;
-  std::ostream& out_;
-  std::ostream& errors_;
+  platform::OutputDescriptor& out_;
+  platform::OutputDescriptor& errors_;
   ConsoleView view_;
   std::optional<ProgressBar> progress_;
   std::size_t converted_ = 0;
@@ -60,12 +70,12 @@ int Batch::Run() {
     ReportFailure(path, reason);
   };
   events.nothing_to_convert = [this](const std::string& folder) {
-    errors_ << kProgram << ": nothing to convert in " << platform::NativePathToUtf8(folder) << '\n';
+    errors_.Write(std::string(kProgram) + ": nothing to convert in " + Shown(folder) + '\n');
   };
   const std::vector<std::string> sources = ExpandSources(options_.paths, events);
 
-  if (!options_.json && &errors_ == &std::cerr && ::isatty(STDERR_FILENO) == 1) {
-    progress_.emplace(errors_, sources.size(), TerminalWidth(STDERR_FILENO));
+  if (!options_.json && errors_.IsTerminal()) {
+    progress_.emplace(errors_, sources.size(), TerminalWidth(errors_.descriptor()));
     view_.BeforeOutput([this] { progress_->Clear(); });
   }
   // Ctrl+C or SIGTERM also ends a wait for another conversion using the ZOKA folder.
@@ -75,8 +85,8 @@ int Batch::Run() {
   for (; next < sources.size() && StopSignal() == 0; ++next) {
     const std::string& file = sources[next];
     if (progress_) {
-      if (TakeTerminalResized()) progress_->Resize(TerminalWidth(STDERR_FILENO));
-      progress_->Show(next, platform::NativePathToUtf8(file));
+      if (TakeTerminalResized()) progress_->Resize(TerminalWidth(errors_.descriptor()));
+      progress_->Show(next, Shown(file));
     }
     if (options_.skip_existing && HasNewerConvertedFile(file)) {
       ++skipped_;
@@ -94,12 +104,15 @@ int Batch::Run() {
   return failed_ == 0 ? kExitAllConverted : kExitSomeFailed;
 }
 
+std::string Batch::Shown(const std::string& path) const {
+  return errors_.IsTerminal() ? TerminalName(path) : platform::NativePathToUtf8(path);
+}
+
 void Batch::ReportFailure(const std::string& path, const std::string& reason) {
   ++failed_;
   if (progress_) progress_->Clear();
-  const std::string shown = platform::NativePathToUtf8(path);
-  errors_ << shown << ": " << reason << '\n';
-  if (options_.json) WriteJsonReport(out_, FileReport{shown, std::nullopt, {}, {}, reason});
+  errors_.Write(Shown(path) + ": " + reason + '\n');
+  if (options_.json) out_.Write(JsonReportLine(FileReport{path, std::nullopt, {}, {}, reason}));
 }
 
 // Files that must not be converted although they were named.
@@ -110,8 +123,7 @@ std::optional<std::string> Batch::RefusalReason(const std::string& file) const {
 }
 
 bool Batch::Convert(const std::string& file) {
-  const std::string shown = platform::NativePathToUtf8(file);
-  view_.StartFile(shown);
+  view_.StartFile(Shown(file));
   std::error_code ignored;
   const std::string absolute = std::filesystem::absolute(file, ignored).string();
   bool saved = false;
@@ -137,35 +149,34 @@ bool Batch::Convert(const std::string& file) {
   ++(saved ? converted_ : failed_);
   if (options_.json) {
     std::optional<std::string> target;
-    if (saved) target = platform::NativePathToUtf8(conversion::ConvertedFilePath(file));
-    WriteJsonReport(out_, FileReport{shown, target, view_.Fields(), view_.Messages(), error});
+    if (saved) target = conversion::ConvertedFilePath(file);
+    out_.Write(JsonReportLine(FileReport{file, target, view_.Fields(), view_.Messages(), error}));
   }
   return true;
 }
 
 void Batch::ShowSummary(std::size_t not_started) {
   if (StopSignal() != 0) {
-    errors_ << kProgram << ": interrupted; " << not_started
-            << (not_started == 1 ? " file" : " files") << " not converted\n";
+    errors_.Write(std::string(kProgram) + ": interrupted; " + CountText(not_started) +
+                  (not_started == 1 ? " file" : " files") + " not converted\n");
   }
-  errors_ << "converted " << converted_ << ", failed " << failed_ << ", skipped " << skipped_
-          << '\n';
-  errors_.flush();
+  errors_.Write("converted " + CountText(converted_) + ", failed " + CountText(failed_) +
+                ", skipped " + CountText(skipped_) + '\n');
 }
 
-}  // namespace
-
-int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescriptor& out,
+               platform::OutputDescriptor& errors) {
   const ConvertOptions options = ParseConvertOptions(arguments);
   switch (options.action) {
     case ConvertOptions::Action::kShowHelp:
-      out << ConvertHelpText() << std::flush;
+      out.Write(ConvertHelpText());
       return kExitAllConverted;
     case ConvertOptions::Action::kShowVersion:
-      out << kProgram << ' ' << QUORVANE_VERSION << std::endl;
+      out.Write(std::string(kProgram) + ' ' + QUORVANE_VERSION + '\n');
       return kExitAllConverted;
     case ConvertOptions::Action::kWrongUsage:
-      errors << kProgram << ": " << options.usage_error << "\nTry '" << kProgram << " --help'.\n";
+      errors.Write(std::string(kProgram) + ": " + options.usage_error + "\nTry '" + kProgram +
+                   " --help'.\n");
       return kExitUsage;
     case ConvertOptions::Action::kConvert:
       break;
@@ -176,10 +187,31 @@ int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std
   context.SetLocksZokaFolder(!options.no_lock);
   // Without these folders every file would fail alike; say so once, before any file.
   if (const auto missing = MissingZokaFolderLine(context.Folders())) {
-    errors << kProgram << ": " << *missing << '\n';
+    errors.Write(std::string(kProgram) + ": " + *missing + '\n');
     return kExitSomeFailed;
   }
   return Batch(options, context, out, errors).Run();
+}
+
+// A report that could not be written in full fails a run that would have succeeded, and the
+// run says so in one line while standard error still takes it. A reader that has gone only
+// ended the output: it is no failure.
+int WithReportsChecked(int status, const platform::OutputDescriptor& out,
+                       platform::OutputDescriptor& errors) {
+  const bool output_failed = out.Failure() != 0;
+  const int failure = output_failed ? out.Failure() : errors.Failure();
+  if (failure == 0) return status;
+  errors.Write(std::string(kProgram) + ": cannot write to " +
+               (output_failed ? "standard output: " : "standard error: ") +
+               platform::OsErrorText(platform::OsErrorFromErrno(failure)) + '\n');
+  return status == kExitAllConverted ? kExitSomeFailed : status;
+}
+
+}  // namespace
+
+int RunConvert(const std::vector<std::string>& arguments, platform::OutputDescriptor& out,
+               platform::OutputDescriptor& errors) {
+  return WithReportsChecked(RunCommand(arguments, out, errors), out, errors);
 }
 
 }  // namespace quorvane::cli

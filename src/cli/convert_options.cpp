@@ -42,7 +42,8 @@ constexpr const char* kHelp =
     "\n"
     "Exit status:\n"
     "  0    every file was converted and saved\n"
-    "  1    a file or folder failed, or the ZOKA folders are missing\n"
+    "  1    a file or folder failed, the ZOKA folders are missing, or a report could not\n"
+    "       be written in full\n"
     "  2    wrong usage\n"
     "  130  interrupted by SIGINT\n"
     "  143  stopped by SIGTERM\n";

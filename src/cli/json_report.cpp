@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include "cli/name_text.h"
+
 namespace quorvane::cli {
 namespace {
 
@@ -12,9 +14,13 @@ QJsonValue StringOrNull(const std::optional<std::string>& text) {
   return text ? QJsonValue(QString::fromStdString(*text)) : QJsonValue(QJsonValue::Null);
 }
 
+QJsonValue NameOrNull(const std::optional<std::string>& name) {
+  return name ? QJsonValue(JsonName(*name)) : QJsonValue(QJsonValue::Null);
+}
+
 }  // namespace
 
-void WriteJsonReport(std::ostream& out, const FileReport& report) {
+std::string JsonReportLine(const FileReport& report) {
   QJsonObject fields;
   for (const auto& [field, text] : report.fields) {
     fields[QString::fromStdString(field)] = QString::fromStdString(text);
@@ -24,15 +30,14 @@ void WriteJsonReport(std::ostream& out, const FileReport& report) {
     messages.append(QString::fromStdString(message));
   }
   const QJsonObject object{
-      {"source", QString::fromStdString(report.source)},
-      {"target", StringOrNull(report.target)},
+      {"source", JsonName(report.source)},
+      {"target", NameOrNull(report.target)},
       {"saved", report.target.has_value()},
       {"fields", fields},
       {"messages", messages},
       {"error", StringOrNull(report.error)},
   };
-  out << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() << '\n';
-  out.flush();
+  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
 }
 
 }  // namespace quorvane::cli

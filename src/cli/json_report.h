@@ -2,13 +2,13 @@
 
 #include <map>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace quorvane::cli {
 
-// What --json tells about one source, all texts in UTF-8.
+// What --json tells about one source: its names as the system has them, the other texts in
+// UTF-8.
 struct FileReport {
   std::string source;
   std::optional<std::string> target;  // the saved file, when one was saved
@@ -17,8 +17,9 @@ struct FileReport {
   std::optional<std::string> error;
 };
 
-// Writes the report as one line of JSON with the members error, fields, messages, saved,
-// source and target (in that order: Qt writes an object's members sorted by name).
-void WriteJsonReport(std::ostream& out, const FileReport& report);
+// The report as one line of JSON, ending in a line feed, with the members error, fields,
+// messages, saved, source and target (in that order: Qt writes an object's members sorted by
+// name). The names are JSON texts as JsonName() makes them.
+std::string JsonReportLine(const FileReport& report);
 
 }  // namespace quorvane::cli

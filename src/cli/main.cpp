@@ -1,4 +1,5 @@
-#include <iostream>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "cli/convert_command.h"
 #include "environment/environ.h"
 #include "platform/allocator_settings.h"
+#include "platform/output_descriptor.h"
 
 int main(int argc, char** argv) {
   quorvane::platform::KeepFreedMemoryForReuse();
@@ -13,7 +15,9 @@ int main(int argc, char** argv) {
   // The names stamped into converted records are those of the environment at start-up.
   quorvane::environment::EnvironStartup();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  const int status = quorvane::cli::RunConvert(arguments, std::cout, std::cerr);
+  quorvane::platform::OutputDescriptor out(STDOUT_FILENO);
+  quorvane::platform::OutputDescriptor errors(STDERR_FILENO);
+  const int status = quorvane::cli::RunConvert(arguments, out, errors);
   quorvane::environment::EnvironShutdown();
   return status;
 }

@@ -107,7 +107,7 @@ std::size_t TerminalWidth(int fd) {
   return size.ws_col;
 }
 
-ProgressBar::ProgressBar(std::ostream& terminal, std::size_t total, std::size_t width)
+ProgressBar::ProgressBar(platform::OutputDescriptor& terminal, std::size_t total, std::size_t width)
     : terminal_(terminal), width_(width), start_(std::chrono::steady_clock::now()) {
   progress_.total = total;
 }
@@ -126,13 +126,13 @@ void ProgressBar::Resize(std::size_t width) {
 void ProgressBar::Draw() {
   progress_.elapsed =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_);
-  terminal_ << "\r\033[K" << ProgressLine(progress_, width_) << std::flush;
+  terminal_.Write("\r\033[K" + ProgressLine(progress_, width_));
   shown_ = true;
 }
 
 void ProgressBar::Clear() {
   if (!shown_) return;
-  terminal_ << "\r\033[K" << std::flush;
+  terminal_.Write("\r\033[K");
   shown_ = false;
 }
 

@@ -2,8 +2,9 @@
 
 #include <chrono>
 #include <cstddef>
-#include <ostream>
 #include <string>
+
+#include "platform/output_descriptor.h"
 
 namespace quorvane::cli {
 
@@ -27,7 +28,7 @@ std::size_t TerminalWidth(int fd);
 // other output.
 class ProgressBar {
  public:
-  ProgressBar(std::ostream& terminal, std::size_t total, std::size_t width);
+  ProgressBar(platform::OutputDescriptor& terminal, std::size_t total, std::size_t width);
   void Show(std::size_t done, const std::string& current);
   // Draws the last state again for a terminal of the new width.
   void Resize(std::size_t width);
@@ -36,7 +37,7 @@ class ProgressBar {
  private:
   void Draw();
 
-  std::ostream& terminal_;
+  platform::OutputDescriptor& terminal_;
   Progress progress_;
   std::size_t width_;
   std::chrono::steady_clock::time_point start_;

@@ -30,8 +30,8 @@ std::string Reason(const std::error_code& error, const std::string& path) {
 }
 
 // Lists one folder: regular files (also through links) go to `files`, real subfolders to
-// `folders`. Returns false when the folder could not be read to its end; what was listed
-// before a failure is kept.
+// `folders`. Returns false when the folder or one of its entries could not be read (a name too
+// long for the system, a broken link); what was listed before a failure is kept.
 bool ListFolder(const std::string& folder, std::vector<std::string>& files,
                 std::vector<std::string>& folders, const SourceListEvents& events) {
   std::error_code error;
@@ -40,6 +40,7 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& files,
     events.unreadable(folder, Reason(error, folder));
     return false;
   }
+  bool all_read = true;
   for (; it != fs::directory_iterator(); it.increment(error)) {
     const std::string path = it->path().string();
     std::error_code type_error;
@@ -53,6 +54,7 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& files,
       // A link whose target is gone or that points at itself, or a file that vanished
       // between the listing and this look at it.
       events.unreadable(path, Reason(type_error, path));
+      all_read = false;
     } else if (regular && !IsConvertedRecordName(path) && !IsSaveTemporaryName(path)) {
       files.push_back(path);
     }
@@ -61,7 +63,7 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& files,
     events.unreadable(folder, Reason(error, folder));
     return false;
   }
-  return true;
+  return all_read;
 }
 
 // Every source below `folder`. Each folder is opened on its own, so one that cannot be read

@@ -6,9 +6,10 @@
 
 #include "inspect/inspect_command.h"
 #include "inspect/standard_output.h"
+#include "platform/signal_handling.h"
 
 int main(int argc, char** argv) {
-  quorvane::inspect::IgnoreBrokenPipeSignal();
+  quorvane::platform::IgnoreBrokenPipeSignal();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   quorvane::inspect::StandardOutput out(STDOUT_FILENO);
   return quorvane::inspect::RunInspect(arguments, out, std::cerr);

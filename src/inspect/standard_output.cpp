@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <span>
 
@@ -22,13 +21,6 @@ bool StandardOutput::Write(std::string_view text) {
     error_ = written.error;
   }
   return state_ == State::kOpen;
-}
-
-void IgnoreBrokenPipeSignal() {
-  struct sigaction action {};
-  action.sa_handler = SIG_IGN;
-  sigemptyset(&action.sa_mask);
-  ::sigaction(SIGPIPE, &action, nullptr);
 }
 
 }  // namespace quorvane::inspect

@@ -26,8 +26,4 @@ class StandardOutput {
   int error_ = 0;
 };
 
-// Makes writes to a closed pipe fail with EPIPE instead of ending the process, so that the
-// files a run writes are never cut short by its reader. Called once at program start.
-void IgnoreBrokenPipeSignal();
-
 }  // namespace quorvane::inspect

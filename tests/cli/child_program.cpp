@@ -31,7 +31,8 @@ ChildProgram::ChildProgram(const std::vector<std::string>& arguments, const Chil
   argv.push_back(nullptr);
   const testing::Identity nobody = testing::Nobody();
   std::array<int, 2> pipe_ends{-1, -1};
-  if (setup.output_pipe_closed && ::pipe2(pipe_ends.data(), O_CLOEXEC) != 0) {
+  const bool piped = setup.output_pipe_closed || setup.output_pipe;
+  if (piped && ::pipe2(pipe_ends.data(), O_CLOEXEC) != 0) {
     throw std::runtime_error("pipe failed");
   }
   pid_ = ::fork();
@@ -42,7 +43,7 @@ ChildProgram::ChildProgram(const std::vector<std::string>& arguments, const Chil
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (setup.output_pipe_closed) {
+    if (piped) {
       if (::dup2(pipe_ends[1], STDOUT_FILENO) < 0) ::_exit(121);
     } else {
       Redirect(setup.standard_output, STDOUT_FILENO);
@@ -53,10 +54,12 @@ ChildProgram::ChildProgram(const std::vector<std::string>& arguments, const Chil
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
+  if (piped) ::close(pipe_ends[1]);
   if (setup.output_pipe_closed) {
     // Nobody reads: the child's first write to standard output meets a closed pipe.
     ::close(pipe_ends[0]);
-    ::close(pipe_ends[1]);
+  } else if (setup.output_pipe) {
+    output_pipe_ = pipe_ends[0];
   }
 }
 
@@ -65,6 +68,7 @@ ChildProgram::~ChildProgram() {
     ::kill(pid_, SIGKILL);
     Wait();
   }
+  if (output_pipe_ >= 0) ::close(output_pipe_);
 }
 
 void ChildProgram::Signal(int signal_number) const {

@@ -14,6 +14,8 @@ struct ChildSetup {
   std::string standard_error = "/dev/null";
   // Standard output is a pipe whose reading end is already closed, as after `| head -c10`.
   bool output_pipe_closed = false;
+  // Standard output is a pipe that the test reads through OutputPipe().
+  bool output_pipe = false;
   // Runs as the unprivileged user "nobody" when started as root, so that permissions deny
   // as they would for a lab user.
   bool unprivileged = false;
@@ -28,6 +30,9 @@ class ChildProgram {
   ChildProgram(const ChildProgram&) = delete;
   ChildProgram& operator=(const ChildProgram&) = delete;
 
+  pid_t Pid() const { return pid_; }
+  // The reading end of the output pipe, when the setup asked for one.
+  int OutputPipe() const { return output_pipe_; }
   void Signal(int signal_number) const;
   // Stops the program with SIGSTOP and returns once it is held, so that nothing it does
   // afterwards can be under way.
@@ -38,6 +43,7 @@ class ChildProgram {
  private:
   pid_t pid_ = -1;
   int status_ = -1;
+  int output_pipe_ = -1;
 };
 
 // Runs `work` in a forked child, as "nobody" when the test runs as root, and returns what it

@@ -140,5 +140,22 @@ TEST(ConvertCommand, OnATerminalTheBarFitsTheWidthFollowsResizesAndIsClearedWhen
   EXPECT_TRUE(after.ends_with(", failed 0, skipped 0\r\n")) << after;
 }
 
+// A name is the user's data, not commands for the terminal: it must neither retitle the window
+// nor break a message into two lines.
+TEST(ConvertCommand, OnATerminalNamesShowWithTheirUnsafeBytesEscaped) {
+  TempDrive drive;
+  const std::string name = drive.File("e\033]0;title\a\nsecond line \xFF.dat");
+  GoodRecord().WriteTo(name, 0, 10);
+  TerminalRun run({name}, 200);
+  ASSERT_TRUE(run.Started());
+  EXPECT_EQ(run.Wait(), 1);
+  const std::string shown = drive.File("e\\e]0;title\\a\\nsecond line \\xff.dat");
+  EXPECT_NE(run.output.find("\r\033[K" + shown + ": Too old file\r\n"), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("\033]"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find('\a'), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("\nsecond line"), std::string::npos) << run.output;
+}
+
 }  // namespace
 }  // namespace quorvane::cli

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +91,46 @@ TEST(ExpandSources, UnreadableFoldersAreReportedEachAndTheWalkLosesNothingElse) 
   EXPECT_EQ(found, expected);
   EXPECT_EQ(reported, locked);
   EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+}
+
+// A file at the bottom of folders so deep that its path is longer than the system takes: the
+// walk reports it, and the folder does not count as having nothing to convert.
+TEST(ExpandSources, ANameTooLongForTheSystemIsReportedAndNotCalledNothingToConvert) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  const std::string segment(250, 'd');
+  const std::string name(200, 'f');
+  // Built and removed through open folders: the paths are too long to be used whole.
+  std::vector<int> folders{::open(drive.Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  std::string path = drive.Root();
+  while (path.size() < 4000) {
+    ASSERT_EQ(::mkdirat(folders.back(), segment.c_str(), 0755), 0);
+    folders.push_back(
+        ::openat(folders.back(), segment.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_GE(folders.back(), 0);
+    path += "/" + segment;
+  }
+  const int file = ::openat(folders.back(), name.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_GE(file, 0);
+  ::close(file);
+
+  std::vector<std::string> reported;
+  std::vector<std::string> empty_folders;
+  SourceListEvents events;
+  events.unreadable = [&](const std::string& unreadable, const std::string& reason) {
+    reported.push_back(unreadable + ": " + reason);
+  };
+  events.nothing_to_convert = [&](const std::string& empty) { empty_folders.push_back(empty); };
+  EXPECT_TRUE(ExpandSources({drive.Root()}, events).empty());
+  EXPECT_EQ(reported, std::vector<std::string>{path + "/" + name +
+                                               ": The filename or extension is too long"});
+  EXPECT_EQ(empty_folders, std::vector<std::string>{});
+
+  ::unlinkat(folders.back(), name.c_str(), 0);
+  for (std::size_t level = folders.size() - 1; level > 0; --level) {
+    ::close(folders[level]);
+    ::unlinkat(folders[level - 1], segment.c_str(), AT_REMOVEDIR);
+  }
+  ::close(folders.front());
 }
 
 // End to end as a lab user: the locked folder is one failure among converted files.

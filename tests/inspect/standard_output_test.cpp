@@ -8,13 +8,15 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/signal_handling.h"
+
 namespace quorvane::inspect {
 namespace {
 
 class StandardOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    IgnoreBrokenPipeSignal();
+    platform::IgnoreBrokenPipeSignal();
     ASSERT_EQ(::pipe(ends_.data()), 0);
   }
   void TearDown() override {
