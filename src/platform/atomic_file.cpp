@@ -194,6 +194,7 @@ class Temporary {
   bool CreateNamed(const std::string& path) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
       std::string name = TemporaryName(path);
+      file_.reset();  // a file lost to another save; closed before errno of the next open
       file_.emplace(
           ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
       if (Fd() < 0) {
