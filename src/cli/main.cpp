@@ -10,8 +10,9 @@
 #include "platform/output_descriptor.h"
 
 int main(int argc, char** argv) {
-  quorvane::platform::KeepFreedMemoryForReuse();
+  // First of all, so that a Ctrl+C from the very start ends the run with its summary.
   quorvane::cli::InstallBatchSignalHandlers();
+  quorvane::platform::KeepFreedMemoryForReuse();
   // The names stamped into converted records are those of the environment at start-up.
   quorvane::environment::EnvironStartup();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
