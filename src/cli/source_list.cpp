@@ -9,6 +9,7 @@
 
 #include "conversion/save_converted_file.h"
 #include "platform/os_error.h"
+#include "platform/path_parts.h"
 
 namespace quorvane::cli {
 namespace fs = std::filesystem;
@@ -18,11 +19,6 @@ namespace {
 std::string LowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string FileName(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 std::string Reason(const std::error_code& error, const std::string& path) {
@@ -85,12 +81,12 @@ std::vector<std::string> WalkFolder(const std::string& folder, const SourceListE
 }  // namespace
 
 bool IsConvertedRecordName(const std::string& path) {
-  const std::string name = LowerCase(FileName(path));
+  const std::string name = LowerCase(platform::SplitPath(path).name);
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".vxq") == 0;
 }
 
 bool IsSaveTemporaryName(const std::string& path) {
-  return LowerCase(FileName(path)).find(".vxq.saving-") != std::string::npos;
+  return LowerCase(platform::SplitPath(path).name).find(".vxq.saving-") != std::string::npos;
 }
 
 std::vector<std::string> ExpandSources(const std::vector<std::string>& paths,

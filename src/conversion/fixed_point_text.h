@@ -1,19 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "conversion/decimal18.h"
+
 namespace quorvane::conversion {
-
-// A value as 18 significant decimal digits: value = digits x 10^(exponent - 17), with digits
-// from 10^17 to 10^18 - 1, or 0 for zero. The last digit is rounded half away from zero.
-struct Decimal18 {
-  std::uint64_t digits = 0;
-  int exponent = 0;
-};
-
-// Exact conversion of a finite, non-negative extended value.
-Decimal18 ToDecimal18(long double magnitude);
 
 // The value as a fixed-point field: right-aligned in `width` characters with `decimals`
 // decimals and "." as the point, whatever the locale. The value is first taken to 18

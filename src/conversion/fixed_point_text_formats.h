@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conversion/fixed_point_text.h"
+#include "conversion/decimal18.h"
 
 namespace quorvane::conversion {
 

@@ -71,10 +71,7 @@ void WriteLinesFile(ConversionContext& context, std::int32_t count) {
   const auto& source = context.State().SourceRecord;
   platform::TextWriter file(context.Folders().ScratchFile("D.txt"), context.Buffers().text);
   for (std::int64_t k = 1; k <= count; ++k) {
-    // The counted string's characters, read in place.
-    const auto field = source.LineField(Entry(k));
-    const std::size_t length = std::min<std::size_t>(field[0], kLineTextCapacity);
-    file.WriteLine(std::string_view(reinterpret_cast<const char*>(field.data() + 1), length));
+    file.WriteLine(source.LineView(Entry(k)));
   }
   file.Close();
 }

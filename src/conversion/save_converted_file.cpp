@@ -28,7 +28,7 @@ bool SaveConvertedFile(ConversionContext& context, ResultView& view) {
   if (!platform::ReplaceFileAtomically(ConvertedFilePath(source), state.ConvertedRecord.Bytes(),
                                        io)) {
     RaiseIfIoResultPending(io);
-    throw EInOutError(101);
+    throw EInOutError(platform::io_code::kDiskFull);
   }
   view.ShowMessage("Saved in the same directory");
   return true;

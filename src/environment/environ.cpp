@@ -113,7 +113,7 @@ char* TEnvironment::GetBlock() const {
 void TEnvironment::Delete(int32_t index) {
   if (index < 0 || index >= Count()) return;
   const TStringList::Entry& entry = FList.At(index);
-  if (this == Environment) RemoveProcessEnvironmentVariable(entry.name);
+  if (this == Environment) RemoveProcessEnvironmentVariable(entry.name, FList.Encoding());
   FBlockSize -= static_cast<int32_t>(EntryBlockBytes(entry));
   FList.Delete(index);
   FModified = true;
@@ -145,9 +145,12 @@ void EnvironStartup() {
   // Registered before the snapshot exists, so that the release runs whatever happens next.
   [[maybe_unused]] static const bool release_registered = std::atexit(EnvironShutdown) == 0;
   if (Environment != nullptr) return;
+  // The snapshot's names and the block's texts are in the encoding of the start-up settings.
+  auto snapshot = std::make_unique<TEnvironment>();
   const std::unique_ptr<char, decltype(&FreeProcessEnvironmentBlock)> block(
-      GetProcessEnvironmentBlock(), &FreeProcessEnvironmentBlock);
-  Environment = new TEnvironment(block.get());
+      GetProcessEnvironmentBlock(snapshot->Encoding()), &FreeProcessEnvironmentBlock);
+  snapshot->SetBlock(block.get());
+  Environment = snapshot.release();
 }
 
 void EnvironShutdown() {

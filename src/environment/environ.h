@@ -59,6 +59,8 @@ class TEnvironment : public TPersistent {
   virtual void Delete(int32_t index);
 
   int32_t Count() const { return FList.Count(); }
+  // The texts in which the snapshot reads names outside ASCII.
+  const platform::TextEncoding& Encoding() const { return FList.Encoding(); }
 
   // The value of the first entry whose name matches, ignoring letter case; "" if none.
   std::string GetValue(std::string_view name) const;

@@ -12,14 +12,13 @@
 #include <unistd.h>
 
 #include "environment/process_heap.h"
-#include "platform/text_encoding.h"
 #endif
 
 namespace quorvane::environment {
 
 #ifdef _WIN32
 
-char* GetProcessEnvironmentBlock() {
+char* GetProcessEnvironmentBlock(const platform::TextEncoding& /*encoding*/) {
   return GetEnvironmentStringsA();
 }
 
@@ -27,7 +26,8 @@ void FreeProcessEnvironmentBlock(char* block) {
   if (block != nullptr) FreeEnvironmentStringsA(block);
 }
 
-void RemoveProcessEnvironmentVariable(const std::string& name) {
+void RemoveProcessEnvironmentVariable(const std::string& name,
+                                      const platform::TextEncoding& /*encoding*/) {
   SetEnvironmentVariableA(name.c_str(), nullptr);
 }
 
@@ -37,8 +37,7 @@ namespace {
 
 // The variables in the locale's character set, turned into the ANSI code page. A text
 // never carries a zero byte, so the conversion's output is cut at one should it appear.
-std::vector<std::string> AnsiEnvironmentTexts() {
-  const platform::TextEncoding encoding = platform::ProcessTextEncoding();
+std::vector<std::string> AnsiEnvironmentTexts(const platform::TextEncoding& encoding) {
   std::vector<std::string> texts;
   for (char** variable = environ; variable != nullptr && *variable != nullptr; ++variable) {
     std::string text = encoding.LocaleToAnsi(*variable);
@@ -50,8 +49,8 @@ std::vector<std::string> AnsiEnvironmentTexts() {
 
 }  // namespace
 
-char* GetProcessEnvironmentBlock() {
-  const std::vector<std::string> texts = AnsiEnvironmentTexts();
+char* GetProcessEnvironmentBlock(const platform::TextEncoding& encoding) {
+  const std::vector<std::string> texts = AnsiEnvironmentTexts(encoding);
   std::size_t size = 1;
   for (const std::string& text : texts) size += text.size() + 1;
 
@@ -75,14 +74,14 @@ void FreeProcessEnvironmentBlock(char* block) {
 
 // A name outside ASCII is stored in the ANSI code page but set in the locale's character
 // set: the variables whose names read so in the ANSI code page are the ones removed.
-void RemoveProcessEnvironmentVariable(const std::string& name) {
+void RemoveProcessEnvironmentVariable(const std::string& name,
+                                      const platform::TextEncoding& encoding) {
   const bool ascii = std::all_of(name.begin(), name.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii) {
     ::unsetenv(name.c_str());
     return;
   }
-  const platform::TextEncoding encoding = platform::ProcessTextEncoding();
   std::vector<std::string> matching;
   for (char** variable = environ; variable != nullptr && *variable != nullptr; ++variable) {
     const std::string_view text(*variable);

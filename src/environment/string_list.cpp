@@ -2,10 +2,13 @@
 
 #include "environment/name_compare.h"
 #include "environment/rtl_errors.h"
+#include "platform/startup_settings.h"
 
 namespace quorvane::environment {
 
-TStringList::TStringList() : encoding_(platform::ProcessTextEncoding()) {}
+TStringList::TStringList()
+    : encoding_(platform::ReadStartupSettings(platform::ProcessVariables()).locale.character_type) {
+}
 
 void TStringList::Add(std::string name, std::optional<std::string> value) {
   entries_.push_back({std::move(name), std::move(value)});

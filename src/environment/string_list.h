@@ -16,8 +16,8 @@ namespace quorvane::environment {
 // case. A value can be absent (released while its name stays).
 class TStringList {
  public:
-  // Names outside ASCII are compared as texts of `encoding`: by default the process's locale
-  // when the list is made.
+  // Names outside ASCII are compared as texts of `encoding`: by default that of the start-up
+  // settings read when the list is made.
   TStringList();
   explicit TStringList(platform::TextEncoding encoding) : encoding_(std::move(encoding)) {}
 

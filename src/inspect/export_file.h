@@ -19,14 +19,7 @@ bool ExportFormatOf(const std::string& path, ExportFormat& format);
 void WriteExport(const std::string& path, const std::string& source, const RecordFile& record,
                  const platform::TextEncoding& encoding);
 
-// Writes `bytes` to `path` through a temporary that replaces the file once complete.
-// Throws ExportError.
-void WriteWholeFile(const std::string& path, const std::string& bytes);
-
 // The last component of a path, as UTF-8 for a title.
 std::string FileNameOf(const std::string& path);
-
-// Whether the path ends in `suffix`, ignoring the case of ASCII letters.
-bool EndsWithIgnoringCase(const std::string& text, std::string_view suffix);
 
 }  // namespace quorvane::inspect

@@ -1,15 +1,16 @@
 #include "inspect/inspect_command.h"
 
 #include <cstring>
-#include <exception>
+#include <optional>
 
-#include "inspect/export_error.h"
 #include "inspect/export_file.h"
+#include "inspect/inspect_errors.h"
 #include "inspect/inspect_options.h"
 #include "inspect/plot_file.h"
 #include "inspect/plot_model.h"
 #include "inspect/record_file.h"
 #include "inspect/record_json.h"
+#include "platform/startup_settings.h"
 
 namespace quorvane::inspect {
 namespace {
@@ -18,16 +19,26 @@ constexpr int kAllDone = 0;
 constexpr int kSomethingFailed = 1;
 constexpr int kWrongUsage = 2;
 
+// Runs `step`; the text of the error that ended it, if one did. The one place where the
+// inspector turns an escaped error into the line it prints.
+template <typename Step>
+std::optional<std::string> FailureOf(const Step& step) {
+  try {
+    step();
+    return std::nullopt;
+  } catch (const Exception& failure) {
+    return failure.Message();
+  }
+}
+
 // Writes the picture and exports asked for; false when any failed, each failure told on
 // `error`.
 bool WriteOutputs(const InspectOptions& options, const std::string& file, const RecordFile& record,
                   const platform::TextEncoding& encoding, std::ostream& error) {
   bool all_written = true;
   const auto attempt = [&](const std::string& path, const auto& write) {
-    try {
-      write();
-    } catch (const ExportError& failure) {
-      error << "quorvane-inspect: " << path << ": " << failure.what() << "\n";
+    if (const auto failure = FailureOf(write)) {
+      error << "quorvane-inspect: " << path << ": " << *failure << "\n";
       all_written = false;
     }
   };
@@ -45,10 +56,8 @@ bool WriteOutputs(const InspectOptions& options, const std::string& file, const 
 int RunInspect(const std::vector<std::string>& arguments, StandardOutput& out,
                std::ostream& error) {
   InspectOptions options;
-  try {
-    options = ParseInspectOptions(arguments);
-  } catch (const UsageError& usage) {
-    error << "quorvane-inspect: " << usage.what() << "\n"
+  if (const auto usage = FailureOf([&] { options = ParseInspectOptions(arguments); })) {
+    error << "quorvane-inspect: " << *usage << "\n"
           << "Try 'quorvane-inspect --help'.\n";
     return kWrongUsage;
   }
@@ -58,17 +67,19 @@ int RunInspect(const std::vector<std::string>& arguments, StandardOutput& out,
   }
 
   // Record texts are in the ANSI code page of the locale the program was started in.
-  const platform::TextEncoding encoding = platform::ProcessTextEncoding();
+  const platform::TextEncoding encoding(
+      platform::ReadStartupSettings(platform::ProcessVariables()).locale.character_type);
   int status = kAllDone;
   for (const std::string& file : options.files) {
     std::string json;
-    try {
+    const auto failure = FailureOf([&] {
       const RecordFile record = ReadRecordFile(file);
       if (!WriteOutputs(options, file, record, encoding, error)) status = kSomethingFailed;
       json = RecordFileJson(file, record, encoding);
-    } catch (const ReadError& failure) {
-      error << "quorvane-inspect: " << file << ": " << failure.what() << "\n";
-      json = ErrorJson(file, failure.what());
+    });
+    if (failure) {
+      error << "quorvane-inspect: " << file << ": " << *failure << "\n";
+      json = ErrorJson(file, *failure);
       status = kSomethingFailed;
     }
     if (options.json && !out.Write(json + "\n")) break;

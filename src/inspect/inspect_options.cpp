@@ -7,30 +7,12 @@
 #include <set>
 
 #include "inspect/export_file.h"
+#include "inspect/inspect_errors.h"
 #include "inspect/plot_file.h"
+#include "platform/argument_bytes.h"
 
 namespace quorvane::inspect {
 namespace {
-
-// Arguments pass through Qt byte for byte: Latin-1 maps every byte to one character and
-// back, so a file name that is not valid in the locale's encoding survives unchanged.
-QString FromBytes(const std::string& bytes) {
-  return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-std::string ToBytes(const QString& text) {
-  return text.toLatin1().toStdString();
-}
-
-// The spelling of an unknown option as given: with two dashes when an argument has them
-// ("--x", "--x=1"), else with one.
-std::string OptionSpelling(const QString& name, const std::vector<std::string>& arguments) {
-  const std::string long_form = "--" + ToBytes(name);
-  for (const std::string& argument : arguments) {
-    if (argument == "--") break;
-    if (argument == long_form || argument.starts_with(long_form + "=")) return long_form;
-  }
-  return "-" + ToBytes(name);
-}
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ignored;
@@ -82,18 +64,8 @@ InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments) {
   const QCommandLineOption no_json("no-json", "");
   parser.addOptions({help, version, plot, exports, no_json});
 
-  QStringList list{"quorvane-inspect"};
-  for (const std::string& argument : arguments) list << FromBytes(argument);
-  if (!parser.parse(list)) {
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-      throw UsageError("unknown option '" + OptionSpelling(unknown[0], arguments) + "'");
-    }
-    // Qt's own text, such as "Missing value after '--plot'.", in the form of the lines above.
-    QString text = parser.errorText();
-    if (text.endsWith('.')) text.chop(1);
-    if (!text.isEmpty()) text[0] = text[0].toLower();
-    throw UsageError(ToBytes(text));
+  if (!parser.parse(platform::ParserArguments("quorvane-inspect", arguments))) {
+    throw UsageError(platform::ParserErrorLine(parser, arguments));
   }
 
   InspectOptions options;
@@ -103,9 +75,11 @@ InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments) {
   options.json = !parser.isSet(no_json);
   const QStringList plots = parser.values(plot);
   if (plots.size() > 1) throw UsageError("--plot is given twice");
-  if (!plots.isEmpty()) options.plot = ToBytes(plots.front());
-  for (const QString& file : parser.values(exports)) options.exports.push_back(ToBytes(file));
-  for (const QString& file : parser.positionalArguments()) options.files.push_back(ToBytes(file));
+  if (!plots.isEmpty()) options.plot = platform::ToArgumentBytes(plots.front());
+  for (const QString& file : parser.values(exports))
+    options.exports.push_back(platform::ToArgumentBytes(file));
+  for (const QString& file : parser.positionalArguments())
+    options.files.push_back(platform::ToArgumentBytes(file));
   if (options.files.empty()) throw UsageError("no FILE given");
   CheckOutputs(options);
   return options;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,12 +13,6 @@ struct InspectOptions {
   std::optional<std::string> plot;   // .svg or .png
   std::vector<std::string> exports;  // each .csv or .jdx
   std::vector<std::string> files;
-};
-
-// Wrong usage, with the line that tells the user why.
-class UsageError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // Reads the arguments after the program name. Paths keep their bytes exactly. Throws

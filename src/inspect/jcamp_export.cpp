@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "inspect/export_error.h"
+#include "inspect/inspect_errors.h"
 #include "inspect/json_values.h"
 #include "inspect/number_text.h"
 #include "platform/text_encoding.h"

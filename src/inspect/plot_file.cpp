@@ -10,8 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "inspect/export_error.h"
-#include "inspect/export_file.h"
+#include "inspect/inspect_errors.h"
+#include "inspect/output_file.h"
 #include "inspect/plot_drawing.h"
 
 namespace quorvane::inspect {
@@ -93,15 +93,10 @@ QByteArray SvgBytes(const PlotModel& model, const PlotLayout& layout) {
 }  // namespace
 
 bool PlotFormatOf(const std::string& path, PlotFormat& format) {
-  if (EndsWithIgnoringCase(path, ".svg")) {
-    format = PlotFormat::kSvg;
-    return true;
-  }
-  if (EndsWithIgnoringCase(path, ".png")) {
-    format = PlotFormat::kPng;
-    return true;
-  }
-  return false;
+  const auto named =
+      FormatOfSuffix<PlotFormat>(path, {{".svg", PlotFormat::kSvg}, {".png", PlotFormat::kPng}});
+  if (named) format = *named;
+  return named.has_value();
 }
 
 std::string PlotBytes(const PlotModel& model, PlotFormat format) {
@@ -119,7 +114,7 @@ void WritePlot(const std::string& path, const PlotModel& model) {
   if (!PlotFormatOf(path, format)) throw ExportError("The name must end in .svg or .png");
   const std::string bytes = PlotBytes(model, format);
   if (bytes.empty()) throw ExportError("The picture could not be drawn");
-  WriteWholeFile(path, bytes);
+  SaveOutputFile(path, bytes);
 }
 
 }  // namespace quorvane::inspect

@@ -8,6 +8,7 @@
 #include <span>
 #include <system_error>
 
+#include "inspect/inspect_errors.h"
 #include "platform/descriptor_io.h"
 
 namespace quorvane::inspect {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "records/converted_record.h"
@@ -21,12 +20,6 @@ struct RecordFile {
   std::unique_ptr<records::TMeasurementRecord> measurement;
   // Set for a converted file only.
   std::unique_ptr<records::TConvertedRecord> converted;
-};
-
-// The text of why a file could not be read for inspection.
-class ReadError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
 };
 
 // Which kind a file of `size` bytes holds; throws ReadError when it is too short for either.

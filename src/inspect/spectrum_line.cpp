@@ -10,17 +10,13 @@
 namespace quorvane::inspect {
 namespace {
 
-bool IsBlank(char c) {
-  return static_cast<unsigned char>(c) <= 32;
-}
-
 std::vector<std::string_view> SplitAtBlanks(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < line.size()) {
-    while (at < line.size() && IsBlank(line[at])) ++at;
+    while (at < line.size() && platform::IsBlank(line[at])) ++at;
     const std::size_t start = at;
-    while (at < line.size() && !IsBlank(line[at])) ++at;
+    while (at < line.size() && !platform::IsBlank(line[at])) ++at;
     if (at > start) words.push_back(line.substr(start, at - start));
   }
   return words;

@@ -78,13 +78,6 @@ void ResaveThroughDecoder(std::span<const std::uint8_t> file, std::vector<std::u
   out.assign(bytes.begin(), bytes.end());
 }
 
-std::vector<std::uint8_t> ResaveThroughDecoder(std::span<const std::uint8_t> file) {
-  std::vector<std::uint8_t> out;
-  QByteArray encoded;
-  ResaveThroughDecoder(file, out, encoded);
-  return out;
-}
-
 PictureDecoding InProcessDecoding() {
   // A picture's memory is kept for the next, as a fresh 2 MB buffer for each would be handed
   // back to the system and faulted in again every time.

@@ -20,7 +20,6 @@ QImage DecodeBitmap(std::span<const std::uint8_t> file);
 // to the next. Raises EInvalidGraphic for a picture it cannot load.
 void ResaveThroughDecoder(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out,
                           QByteArray& encoded);
-std::vector<std::uint8_t> ResaveThroughDecoder(std::span<const std::uint8_t> file);
 
 // Pictures decoded in this process, with the resolution Qt gives a new image here (the
 // screen's once a GUI application exists) for pictures that state none. The round trip keeps

@@ -40,6 +40,7 @@ namespace quorvane::picture::layout {
 //    66  u32  alpha mask, inside the header from 56 bytes on
 inline constexpr std::size_t kFileHeaderSize = 14;
 inline constexpr std::size_t kSignature = 0;
+inline constexpr std::size_t kFileSize = 2;
 inline constexpr std::size_t kPixelOffset = 10;
 inline constexpr std::size_t kInfoHeaderSize = 14;
 
@@ -72,6 +73,7 @@ inline constexpr std::uint32_t kV5HeaderSize = 124;
 // The three colour masks that follow a 40-byte header with "bit fields" compression.
 inline constexpr std::size_t kSeparateMasksSize = 12;
 
+static_assert(kSignature + 2 == kFileSize);
 static_assert(kPixelOffset + 4 == kFileHeaderSize);
 static_assert(kInfoHeaderSize == kFileHeaderSize);
 static_assert(kCoreBitCount + 2 == kFileHeaderSize + kCoreHeaderSize);
@@ -102,6 +104,15 @@ inline std::int32_t LoadInt32(std::span<const std::uint8_t> bytes, std::size_t a
 
 inline std::uint16_t LoadUint16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return records::LoadLittleEndian<std::uint16_t>(bytes.subspan(at).first<2>());
+}
+
+// Field writers, with the same precondition.
+inline void StoreUint32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
+  records::StoreLittleEndian<std::uint32_t>(bytes.subspan(at).first<4>(), value);
+}
+
+inline void StoreUint16(std::span<std::uint8_t> bytes, std::size_t at, std::uint16_t value) {
+  records::StoreLittleEndian<std::uint16_t>(bytes.subspan(at).first<2>(), value);
 }
 
 }  // namespace quorvane::picture::layout

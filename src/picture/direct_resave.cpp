@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "picture/bitmap_layout.h"
 
@@ -11,19 +12,8 @@ namespace {
 namespace L = layout;
 
 constexpr std::size_t kOutputHeaderSize = L::kFileHeaderSize + L::kInfoHeaderSize40;
-constexpr std::size_t kResolutionX = 38;
-constexpr std::size_t kResolutionY = 42;
 // Pictures far beyond any the program exports are left to the decoder and its own limits.
 constexpr std::uint64_t kLargestOutput = std::uint64_t{1} << 26;
-
-void Store16(std::uint8_t* at, std::uint32_t value) {
-  at[0] = static_cast<std::uint8_t>(value);
-  at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void Store32(std::uint8_t* at, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
 
 }  // namespace
 
@@ -36,8 +26,8 @@ bool DirectResave(std::span<const std::uint8_t> file, int default_dots_per_metre
   if (bits != 24 && bits != 32) return false;
   const std::int32_t width = L::LoadInt32(file, L::kWidth);
   const std::int32_t stated_height = L::LoadInt32(file, L::kHeight);
-  const std::int32_t stated_x = L::LoadInt32(file, kResolutionX);
-  const std::int32_t stated_y = L::LoadInt32(file, kResolutionY);
+  const std::int32_t stated_x = L::LoadInt32(file, L::kXPelsPerMeter);
+  const std::int32_t stated_y = L::LoadInt32(file, L::kYPelsPerMeter);
   if (width <= 0 || stated_height == 0 || stated_x < 0 || stated_y < 0) return false;
   const bool top_down = stated_height < 0;
   const std::uint64_t height =
@@ -53,22 +43,22 @@ bool DirectResave(std::span<const std::uint8_t> file, int default_dots_per_metre
   }
 
   out.resize(static_cast<std::size_t>(output_size));
-  std::uint8_t* const header = out.data();
-  std::memset(header, 0, kOutputHeaderSize);
-  header[0] = 'B';
-  header[1] = 'M';
-  Store32(header + 2, static_cast<std::uint32_t>(output_size));
-  Store32(header + L::kPixelOffset, kOutputHeaderSize);
-  Store32(header + L::kInfoHeaderSize, L::kInfoHeaderSize40);
-  Store32(header + L::kWidth, static_cast<std::uint32_t>(width));
-  Store32(header + L::kHeight, static_cast<std::uint32_t>(height));
-  Store16(header + L::kPlanes, 1);
-  Store16(header + L::kBitCount, 24);
-  Store32(header + L::kImageSize, static_cast<std::uint32_t>(stride * height));
-  Store32(header + kResolutionX,
-          static_cast<std::uint32_t>(stated_x > 0 ? stated_x : default_dots_per_metre));
-  Store32(header + kResolutionY,
-          static_cast<std::uint32_t>(stated_y > 0 ? stated_y : default_dots_per_metre));
+  const std::span<std::uint8_t> header(out.data(), kOutputHeaderSize);
+  std::fill(header.begin(), header.end(), std::uint8_t{0});
+  header[L::kSignature] = 'B';
+  header[L::kSignature + 1] = 'M';
+  L::StoreUint32(header, L::kFileSize, static_cast<std::uint32_t>(output_size));
+  L::StoreUint32(header, L::kPixelOffset, kOutputHeaderSize);
+  L::StoreUint32(header, L::kInfoHeaderSize, L::kInfoHeaderSize40);
+  L::StoreUint32(header, L::kWidth, static_cast<std::uint32_t>(width));
+  L::StoreUint32(header, L::kHeight, static_cast<std::uint32_t>(height));
+  L::StoreUint16(header, L::kPlanes, 1);
+  L::StoreUint16(header, L::kBitCount, 24);
+  L::StoreUint32(header, L::kImageSize, static_cast<std::uint32_t>(stride * height));
+  L::StoreUint32(header, L::kXPelsPerMeter,
+                 static_cast<std::uint32_t>(stated_x > 0 ? stated_x : default_dots_per_metre));
+  L::StoreUint32(header, L::kYPelsPerMeter,
+                 static_cast<std::uint32_t>(stated_y > 0 ? stated_y : default_dots_per_metre));
 
   const std::size_t row_bytes = static_cast<std::size_t>(width) * 3;
   for (std::uint64_t row = 0; row < height; ++row) {

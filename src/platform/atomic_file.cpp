@@ -22,6 +22,7 @@
 #include "platform/errors.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
+#include "platform/path_parts.h"
 #include "platform/text_encoding.h"
 
 #ifndef O_NOFOLLOW
@@ -38,9 +39,8 @@ constexpr std::string_view kSuffixAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+  std::string folder = SplitPath(path).folder;
+  return folder.empty() ? "." : folder;
 }
 
 std::string NameOf(const std::string& path) {

@@ -13,42 +13,38 @@
 
 namespace quorvane::platform {
 
-BinaryFile::~BinaryFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 void BinaryFile::OpenForReading(const std::string& path) {
-  if (fd_ >= 0) Close();
+  if (fd_.IsOpen()) Close();
   path_ = path;
   // Not blocking, so that a named pipe chosen by mistake cannot stall the program.
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd_ < 0) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
     io_.Set(OsErrorFromErrno(errno, path));
     return;
   }
+  fd_.Reset(fd);
   struct stat info {};
-  if (::fstat(fd_, &info) == 0 && S_ISDIR(info.st_mode)) {
-    ::close(fd_);
-    fd_ = -1;
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    static_cast<void>(fd_.Close());
     io_.Set(io_code::kAccessDenied);
   }
 }
 
 void BinaryFile::Create(const std::string& path) {
-  if (fd_ >= 0) Close();
+  if (fd_.IsOpen()) Close();
   path_ = path;
   const OpenedFile file = CreateRegularFile(path);
-  fd_ = file.fd;
-  if (fd_ < 0) io_.Set(file.error);
+  fd_.Reset(file.fd);
+  if (file.fd < 0) io_.Set(file.error);
 }
 
 int64_t BinaryFile::SizeInRecords(std::size_t record_size) {
-  if (fd_ < 0) {
+  if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return -1;
   }
   struct stat info {};
-  if (::fstat(fd_, &info) != 0) {
+  if (::fstat(fd_.Get(), &info) != 0) {
     io_.Set(OsErrorFromErrno(errno, path_));
     return -1;
   }
@@ -56,11 +52,11 @@ int64_t BinaryFile::SizeInRecords(std::size_t record_size) {
 }
 
 bool BinaryFile::Read(std::span<std::uint8_t> into) {
-  if (fd_ < 0) {
+  if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return false;
   }
-  const Transfer read = ReadFully(fd_, into);
+  const Transfer read = ReadFully(fd_.Get(), into);
   if (read.error != 0) {
     io_.Set(OsErrorFromErrno(read.error, path_));
     return false;
@@ -73,11 +69,11 @@ bool BinaryFile::Read(std::span<std::uint8_t> into) {
 }
 
 bool BinaryFile::Write(std::span<const std::uint8_t> bytes) {
-  if (fd_ < 0) {
+  if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return false;
   }
-  const Transfer written = WriteFully(fd_, bytes);
+  const Transfer written = WriteFully(fd_.Get(), bytes);
   if (written.error != 0) {
     io_.Set(WriteFailureCode(written.error, path_));
     return false;
@@ -85,28 +81,12 @@ bool BinaryFile::Write(std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-bool BinaryFile::Sync() {
-  if (fd_ < 0) {
-    io_.Set(io_code::kFileNotOpen);
-    return false;
-  }
-  if (::fsync(fd_) != 0) {
-    io_.Set(WriteFailureCode(errno, path_));
-    return false;
-  }
-  return true;
-}
-
 void BinaryFile::Close() {
-  if (fd_ < 0) {
+  if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return;
   }
-  const int result = ::close(fd_);
-  fd_ = -1;
-  if (result != 0 && errno != EINTR) {
-    io_.Set(WriteFailureCode(errno, path_));
-  }
+  if (const int error = fd_.Close(); error != 0) io_.Set(WriteFailureCode(error, path_));
 }
 
 }  // namespace quorvane::platform

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "platform/descriptor_io.h"
 #include "platform/io_result.h"
 
 namespace quorvane::platform {
@@ -16,7 +17,6 @@ class BinaryFile {
  public:
   // Failures are set in `io`.
   explicit BinaryFile(IoResult& io) : io_(io) {}
-  ~BinaryFile();
   BinaryFile(const BinaryFile&) = delete;
   BinaryFile& operator=(const BinaryFile&) = delete;
 
@@ -26,7 +26,7 @@ class BinaryFile {
   // and must hold a regular file if anything; otherwise the code is 5 (access denied).
   void Create(const std::string& path);
 
-  bool IsOpen() const { return fd_ >= 0; }
+  bool IsOpen() const { return fd_.IsOpen(); }
 
   // Number of whole records of `record_size` bytes in the file; -1 when the file is not open.
   int64_t SizeInRecords(std::size_t record_size);
@@ -35,13 +35,11 @@ class BinaryFile {
   bool Read(std::span<std::uint8_t> into);
   // Writes all bytes; a write that stores fewer sets 101.
   bool Write(std::span<const std::uint8_t> bytes);
-  // Flushes the written bytes to the storage device.
-  bool Sync();
   void Close();
 
  private:
   IoResult& io_;
-  int fd_ = -1;
+  OwnedDescriptor fd_;
   std::string path_;
 };
 

@@ -7,6 +7,11 @@
 
 namespace quorvane::platform {
 
+// Numbers in a line are separated by blanks: every byte up to 32, control characters included.
+inline bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 32;
+}
+
 // A decimal number as the program reads it back from text: an optional "+" or "-", digits,
 // optionally "." and digits, with at least one digit on one side of the point ("5." and ".5"
 // are numbers, "." is not), then optionally "E" or "e", an optional sign and at least one

@@ -12,6 +12,11 @@ OwnedDescriptor::~OwnedDescriptor() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+void OwnedDescriptor::Reset(int fd) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+}
+
 int OwnedDescriptor::Close() {
   const int fd = fd_;
   fd_ = -1;

@@ -11,20 +11,24 @@ namespace quorvane::platform {
 // The read and write loops of every file the program opens: a call the kernel breaks off
 // (EINTR) is made again, and a short transfer goes on where it stopped.
 
-// Closes its descriptor when an error leaves the function early.
+// Closes its descriptor when an error leaves the function early, or its owner goes.
 class OwnedDescriptor {
  public:
+  OwnedDescriptor() = default;
   explicit OwnedDescriptor(int fd) : fd_(fd) {}
   ~OwnedDescriptor();
   OwnedDescriptor(const OwnedDescriptor&) = delete;
   OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
   int Get() const { return fd_; }
+  bool IsOpen() const { return fd_ >= 0; }
+  // Takes `fd`, closing the descriptor held before, if any.
+  void Reset(int fd);
   // Closes now; returns errno of a failed close (one broken off by a signal counts as done),
   // else 0.
   int Close();
 
  private:
-  int fd_;
+  int fd_ = -1;
 };
 
 // What a transfer did: the bytes moved, and errno of the call that failed (0 when none did).

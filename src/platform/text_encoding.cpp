@@ -7,8 +7,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/startup_settings.h"
-
 namespace quorvane::platform {
 namespace {
 
@@ -152,10 +150,6 @@ std::string TextEncoding::Utf8ToAnsi(std::string_view utf8) const {
 
 std::string TextEncoding::LocaleToAnsi(std::string_view locale_text) const {
   return FromUnicode(AnsiConverterName(), ToUnicode(codeset_, locale_text), true);
-}
-
-TextEncoding ProcessTextEncoding() {
-  return TextEncoding(LocaleOfCategory(ProcessVariables(), "LC_CTYPE"));
 }
 
 std::string NativePathToUtf8(std::string_view native_path) {

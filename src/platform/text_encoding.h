@@ -44,10 +44,6 @@ class TextEncoding {
   std::string codeset_;
 };
 
-// The encoding of the process's locale (LC_ALL, else LC_CTYPE, else LANG) as the environment
-// has it now. A program takes it once, when it starts.
-TextEncoding ProcessTextEncoding();
-
 // A native path's bytes as UTF-8 for display; the bytes themselves stay what they are.
 std::string NativePathToUtf8(std::string_view native_path);
 

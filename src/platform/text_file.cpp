@@ -36,11 +36,10 @@ TextReader::TextReader(std::string bytes, IoResult& io, SpareBuffers* spares)
 }
 
 long double TextReader::ReadNumber() {
-  while (position_ < end_ && static_cast<unsigned char>(bytes_[position_]) <= 32) ++position_;
+  while (position_ < end_ && IsBlank(bytes_[position_])) ++position_;
   if (position_ >= end_) return 0;
   const std::size_t start = position_;
-  while (position_ < end_ &&
-         position_ - start<kNumberRunLimit&& static_cast<unsigned char>(bytes_[position_])> 32) {
+  while (position_ < end_ && position_ - start < kNumberRunLimit && !IsBlank(bytes_[position_])) {
     ++position_;
   }
   const auto value = ParseDecimal<long double>(
@@ -56,12 +55,6 @@ void TextReader::SkipLine() {
   while (position_ < end_) {
     if (bytes_[position_++] == '\n') return;
   }
-}
-
-std::string TextReader::ReadLine(std::size_t capacity) {
-  std::string line;
-  ReadLineInto(capacity, line);
-  return line;
 }
 
 void TextReader::ReadLineInto(std::size_t capacity, std::string& line) {
@@ -99,28 +92,27 @@ TextWriter::TextWriter(const std::string& path, SpareBuffers& spares)
     : path_(path), spares_(&spares), buffer_(spares.Take()) {
   const OpenedFile file = CreateRegularFile(path);
   if (file.fd < 0) throw EInOutError(file.error);
-  fd_ = file.fd;
+  fd_.Reset(file.fd);
 }
 
 TextWriter::~TextWriter() {
   // An error is already on its way out; a second one from storing would only hide it.
-  if (fd_ >= 0) static_cast<void>(Flush());
+  if (fd_.IsOpen()) static_cast<void>(Flush());
 }
 
 void TextWriter::Close() {
-  if (fd_ < 0) throw EInOutError(io_code::kFileNotOpen);
+  if (!fd_.IsOpen()) throw EInOutError(io_code::kFileNotOpen);
   if (const int code = Flush(); code != 0) throw EInOutError(code);
 }
 
 int TextWriter::Flush() {
   int code = 0;
   const Transfer written = WriteFully(
-      fd_, std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));
+      fd_.Get(), std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));
   if (written.error != 0) code = WriteFailureCode(written.error, path_);
   spares_->Keep(std::move(buffer_));
   buffer_.clear();
-  if (::close(fd_) != 0 && errno != EINTR && code == 0) code = WriteFailureCode(errno, path_);
-  fd_ = -1;
+  if (const int error = fd_.Close(); error != 0 && code == 0) code = WriteFailureCode(error, path_);
   return code;
 }
 

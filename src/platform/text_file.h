@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/descriptor_io.h"
 #include "platform/io_result.h"
 #include "platform/spare_buffers.h"
 
@@ -31,9 +32,8 @@ class TextReader {
   void SkipLine();
 
   // Takes bytes up to the line end (left for the following SkipLine), end of file or
-  // `capacity` bytes, whichever comes first. A CR not followed by LF is dropped.
-  std::string ReadLine(std::size_t capacity);
-  // The same into `line`, whose memory serves one line after another.
+  // `capacity` bytes, whichever comes first, into `line`, whose memory serves one line after
+  // another. A CR not followed by LF is dropped.
   void ReadLineInto(std::size_t capacity, std::string& line);
 
   bool AtEnd() const { return position_ >= end_; }
@@ -83,7 +83,7 @@ class TextWriter {
   // Returns the result code of storing and closing: 0 when all went well.
   int Flush();
 
-  int fd_ = -1;
+  OwnedDescriptor fd_;
   std::string path_;
   SpareBuffers* spares_;
   std::string buffer_;

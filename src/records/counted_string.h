@@ -43,11 +43,17 @@ class CountedString {
   std::array<std::uint8_t, kSize> bytes_{};
 };
 
-// Reads and writes a counted string stored inside a larger byte buffer.
+// Reads and writes a counted string stored inside a larger byte buffer. The view reads the
+// characters in place and lives as long as the buffer does.
+template <std::size_t N>
+std::string_view CountedStringView(std::span<const std::uint8_t, N + 1> field) {
+  const std::size_t length = std::min<std::size_t>(field[0], N);
+  return {reinterpret_cast<const char*>(field.data() + 1), length};
+}
+
 template <std::size_t N>
 std::string LoadCountedString(std::span<const std::uint8_t, N + 1> field) {
-  const std::size_t length = std::min<std::size_t>(field[0], N);
-  return std::string(reinterpret_cast<const char*>(field.data() + 1), length);
+  return std::string(CountedStringView<N>(field));
 }
 
 template <std::size_t N>

@@ -142,6 +142,7 @@ class TMeasurementRecord {
         .first<Layout::kLineSize>();
   }
   std::string Line(std::size_t k) const { return LoadCountedString<50>(LineField(k)); }
+  std::string_view LineView(std::size_t k) const { return CountedStringView<50>(LineField(k)); }
   void SetLine(std::size_t k, std::string_view text) { StoreCountedString<50>(LineField(k), text); }
 
  private:

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli/convert_command.h"
+#include "cli/convert_options.h"
 #include "cli_runner.h"
 #include "support/temp_drive.h"
 
@@ -11,67 +16,95 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::TempDrive;
+using Arguments = std::vector<std::string>;
+
+// What the program prints and returns for a command line that converts nothing.
+struct CommandOutcome {
+  int status;
+  std::string out;
+  std::string errors;
+};
+
+CommandOutcome RunInProcess(const Arguments& arguments) {
+  std::ostringstream out;
+  std::ostringstream errors;
+  const int status = RunConvert(arguments, out, errors);
+  return {status, out.str(), errors.str()};
+}
 
 struct UsageCase {
-  const char* arguments;
-  const char* first_error_line;
+  Arguments arguments;
+  const char* reason;
 };
 
 TEST(ConvertOptions, WrongUsageGivesOneLineAndAPointerToHelpAndExits2) {
   const UsageCase cases[] = {
-      {"--x", "quorvane-convert: unknown option '--x'"},
-      {"--jsn somefile", "quorvane-convert: unknown option '--jsn'"},
-      {"--x=5 somefile", "quorvane-convert: unknown option '--x'"},
-      {"-q somefile", "quorvane-convert: unknown option '-q'"},
-      {"somefile --quiet --bogus", "quorvane-convert: unknown option '--bogus'"},
-      {"--json=yes somefile", "quorvane-convert: unexpected value after '--json'"},
-      {"", "quorvane-convert: no file or folder given"},
-      {"--quiet --json", "quorvane-convert: no file or folder given"},
+      {{"--x"}, "unknown option '--x'"},
+      {{"--jsn", "somefile"}, "unknown option '--jsn'"},
+      {{"--x=5", "somefile"}, "unknown option '--x'"},
+      {{"-q", "somefile"}, "unknown option '-q'"},
+      {{"somefile", "--quiet", "--bogus"}, "unknown option '--bogus'"},
+      {{"--json=yes", "somefile"}, "unexpected value after '--json'"},
+      {{}, "no file or folder given"},
+      {{"--quiet", "--json"}, "no file or folder given"},
   };
-  TempDrive drive;
   for (const UsageCase& usage : cases) {
-    SCOPED_TRACE(usage.arguments);
-    const FullRun run = RunCapturingErrors(drive, usage.arguments);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.lines.empty());
-    EXPECT_EQ(run.errors,
-              std::string(usage.first_error_line) + "\nTry 'quorvane-convert --help'.\n");
+    SCOPED_TRACE(::testing::PrintToString(usage.arguments));
+    const ConvertOptions options = ParseConvertOptions(usage.arguments);
+    EXPECT_EQ(options.action, ConvertOptions::Action::kWrongUsage);
+    EXPECT_EQ(options.usage_error, usage.reason);
+    const CommandOutcome outcome = RunInProcess(usage.arguments);
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.errors, std::string("quorvane-convert: ") + usage.reason +
+                                  "\nTry 'quorvane-convert --help'.\n");
   }
+}
+
+// The program itself, started as a user starts it: the same lines and status, nothing saved.
+TEST(ConvertOptions, TheProgramReportsWrongUsageOnStandardError) {
+  TempDrive drive;
+  GoodRecord().WriteTo(drive.File("somefile"));
+  const FullRun run =
+      RunCapturingErrors(drive, "--jsn somefile", "cd " + Quoted(drive.Root()) + " &&");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.lines.empty());
+  EXPECT_EQ(run.errors,
+            "quorvane-convert: unknown option '--jsn'\nTry 'quorvane-convert --help'.\n");
   EXPECT_FALSE(fs::exists(drive.File("somefile.vxq")));
 }
 
 TEST(ConvertOptions, HelpDescribesUsageOptionsAndExitStatusForHelp2man) {
-  for (const char* option : {"--help", "-h", "x --help"}) {
-    SCOPED_TRACE(option);
-    const RunResult run = RunProgram(std::string(option) + " 2>/dev/null");
-    EXPECT_EQ(run.status, 0);
-    ASSERT_GE(run.lines.size(), 2u);
-    EXPECT_EQ(run.lines[0], "Usage: quorvane-convert [OPTION]... FILE|FOLDER...");
-    const std::vector<std::string> wanted{
-        "Options:",        "  -h, --help",          "      --version",
-        "      --json",    "      --skip-existing", "      --quiet",
-        "      --no-lock", "Exit status:"};
-    for (const std::string& start : wanted) {
-      EXPECT_TRUE(std::any_of(run.lines.begin(), run.lines.end(), [&](const std::string& line) {
-        return line.rfind(start, 0) == 0;
-      })) << start;
-    }
+  for (const Arguments& arguments :
+       {Arguments{"--help"}, Arguments{"-h"}, Arguments{"x", "--help"}}) {
+    SCOPED_TRACE(arguments.front());
+    EXPECT_EQ(ParseConvertOptions(arguments).action, ConvertOptions::Action::kShowHelp);
+    const CommandOutcome outcome = RunInProcess(arguments);
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, ConvertHelpText());
+    EXPECT_EQ(outcome.errors, "");
+  }
+  const std::string help = ConvertHelpText();
+  EXPECT_EQ(help.rfind("Usage: quorvane-convert [OPTION]... FILE|FOLDER...\n", 0), 0u);
+  for (const char* start :
+       {"\nOptions:\n", "\n  -h, --help", "\n      --version", "\n      --json",
+        "\n      --skip-existing", "\n      --quiet", "\n      --no-lock", "\nExit status:\n"}) {
+    EXPECT_NE(help.find(start), std::string::npos) << start;
   }
 }
 
 TEST(ConvertOptions, VersionIsTheProjectVersion) {
-  const RunResult run = RunProgram("--version");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.lines, std::vector<std::string>{"quorvane-convert " QUORVANE_PROJECT_VERSION});
+  const CommandOutcome outcome = RunInProcess({"--version"});
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.out, "quorvane-convert " QUORVANE_PROJECT_VERSION "\n");
 }
 
 TEST(ConvertOptions, DoubleDashEndsOptionsSoANameMayStartWithADash) {
-  TempDrive drive;
-  GoodRecord().WriteTo(drive.File("--json"));
-  const RunResult run = RunProgram("-- --json 2>/dev/null", "cd " + Quoted(drive.Root()) + " &&");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.lines.empty());  // --json was a file, not the option
-  EXPECT_TRUE(fs::exists(drive.File("--json.vxq")));
+  const ConvertOptions options = ParseConvertOptions({"--quiet", "--", "--json", "-h"});
+  EXPECT_EQ(options.action, ConvertOptions::Action::kConvert);
+  EXPECT_TRUE(options.quiet);
+  EXPECT_FALSE(options.json);
+  EXPECT_EQ(options.paths, (Arguments{"--json", "-h"}));
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ TEST_F(StampNamesTest, ACutNeverLeavesHalfADoubleByteCharacter) {
 TEST_F(StampNamesTest, LatinSerbianNamesAreStampedInTheLatinCodePage) {
   const ScopedEnvironmentVariable locale("LC_ALL", "sr_RS.UTF-8@latin");
   const ScopedEnvironmentVariable user("USERNAME", "Đorđe");
-  char* block = environment::GetProcessEnvironmentBlock();
+  char* block =
+      environment::GetProcessEnvironmentBlock(platform::TextEncoding("sr_RS.UTF-8@latin"));
   ASSERT_NE(block, nullptr);
   const environment::TEnvironment process(block);
   environment::FreeProcessEnvironmentBlock(block);

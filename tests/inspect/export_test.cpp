@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "inspect/csv_export.h"
-#include "inspect/export_error.h"
+#include "inspect/inspect_errors.h"
 #include "inspect/jcamp_export.h"
 #include "inspect_fixtures.h"
 #include "jcamp_reader.h"

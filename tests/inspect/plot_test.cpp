@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "inspect/export_error.h"
+#include "inspect/inspect_errors.h"
 #include "inspect/plot_drawing.h"
 #include "inspect/plot_file.h"
 #include "inspect/plot_model.h"

@@ -9,6 +9,7 @@
 #include <limits>
 #include <set>
 
+#include "inspect/inspect_errors.h"
 #include "inspect/record_file.h"
 #include "inspect_fixtures.h"
 #include "support/temp_drive.h"

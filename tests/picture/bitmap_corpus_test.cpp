@@ -156,20 +156,41 @@ INSTANTIATE_TEST_SUITE_P(Folders, BitmapCorpus,
                                            CorpusFolder{"bad", Expect::kShownOrRefused}),
                          [](const auto& case_info) { return case_info.param.name; });
 
-// Pictures that once were saved back different from what was shown (found by fuzzing).
-TEST(BitmapRegressions, PicturesAreSavedBackAsShown) {
+// Pictures that once were saved back different from what was shown (found by fuzzing), each
+// with what must become of it: shown and saved back as shown, or refused as invalid.
+enum class Outcome { kShown, kRefused };
+
+const std::map<std::string, Outcome> kRegressions = {
+    {"crash-pal8-low-nibble-index.bmp", Outcome::kShown},
+    {"crash-pal8-one-colour.bmp", Outcome::kShown},
+    {"pal8-index-beyond-palette.bmp", Outcome::kShown},
+};
+
+TEST(BitmapRegressions, EachPictureIsSavedBackAsShownOrRefusedAsItsRowSays) {
   const auto files = BitmapsIn(fs::path(QUORVANE_BITMAP_REGRESSIONS));
-  ASSERT_FALSE(files.empty());
+  std::set<std::string> names;
+  for (const fs::path& source : files) names.insert(source.filename().string());
+  std::set<std::string> rows;
+  for (const auto& [name, outcome] : kRegressions) rows.insert(name);
+  ASSERT_EQ(names, rows) << "every picture of the folder has its row, and every row its picture";
+
   const PictureDecoding decoding = InProcessDecoding();
   for (const fs::path& source : files) {
-    SCOPED_TRACE(source.filename().string());
+    const std::string name = source.filename().string();
+    SCOPED_TRACE(name);
     const std::vector<std::uint8_t> file = testing::ReadFileBytes(source.string());
-    QImage shown;
     std::vector<std::uint8_t> saved_bytes;
+    if (kRegressions.at(name) == Outcome::kRefused) {
+      EXPECT_THROW(ResavedBitmap(file, decoding, saved_bytes), EInvalidGraphic);
+      EXPECT_THROW(DecodeBitmap(file), EInvalidGraphic);
+      continue;
+    }
+    QImage shown;
     try {
       ResavedBitmap(file, decoding, saved_bytes);
       shown = DecodeBitmap(file);
     } catch (const EInvalidGraphic&) {
+      ADD_FAILURE() << "refused, but its row says it is shown";
       continue;
     }
     const QImage saved =

@@ -114,17 +114,8 @@ std::vector<Sample> GeneratedSamples() {
   return samples;
 }
 
-std::vector<Sample> CorpusSamples() {
+std::vector<Sample> CorpusSamples(const fs::path& corpus) {
   std::vector<Sample> samples;
-  const auto folder = testing::BmpCorpusFolder();
-  if (!folder) return samples;
-  const fs::path corpus = *folder;
-  if (!fs::is_directory(corpus)) {
-    ADD_FAILURE()
-        << "the BMP corpus folder " << corpus
-        << " is missing; set QUORVANE_BMP_CORPUS to the corpus, or to off to leave it out";
-    return samples;
-  }
   for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
     if (entry.path().extension() != ".bmp") continue;
     std::ifstream in(entry.path(), std::ios::binary);
@@ -148,7 +139,7 @@ void ExpectDirectEqualsDecoder(const std::vector<Sample>& samples, int& taken) {
       continue;
     }
     ++taken;
-    EXPECT_EQ(direct, ResaveThroughDecoder(sample.file));
+    EXPECT_EQ(direct, testing::DecoderRoundTrip(sample.file));
   }
 }
 
@@ -170,8 +161,13 @@ TEST(DirectResave, WritesWhatTheDecoderRoundTripWritesForGeneratedPictures) {
 }
 
 TEST(DirectResave, WritesWhatTheDecoderRoundTripWritesForTheBitmapSuite) {
-  const std::vector<Sample> samples = CorpusSamples();
-  if (samples.empty()) GTEST_SKIP() << "the BMP corpus is not available";
+  const auto folder = testing::BmpCorpusFolder();
+  if (!folder) GTEST_SKIP() << "left out by QUORVANE_BMP_CORPUS=off";
+  ASSERT_TRUE(fs::is_directory(*folder))
+      << "the BMP corpus folder " << *folder
+      << " is missing; set QUORVANE_BMP_CORPUS to the corpus, or to off to leave it out";
+  const std::vector<Sample> samples = CorpusSamples(*folder);
+  ASSERT_FALSE(samples.empty());
   int taken = 0;
   ExpectDirectEqualsDecoder(samples, taken);
   EXPECT_GE(taken, 3) << "the suite's plain 24- and 32-bit pictures take the direct path";
@@ -202,7 +198,7 @@ TEST(ResavedBitmap, DecodesOnlyWhatTheDirectPathCannot) {
   const PictureDecoding decoding{kDotsPerMetreWithoutScreen,
                                  [&decoded](std::span<const std::uint8_t> file, Bytes& out) {
                                    ++decoded;
-                                   out = ResaveThroughDecoder(file);
+                                   out = testing::DecoderRoundTrip(file);
                                  }};
   const struct {
     const char* name;
@@ -225,7 +221,7 @@ TEST(ResavedBitmap, DecodesOnlyWhatTheDirectPathCannot) {
     decoded = 0;
     Bytes out{9, 9, 9};
     ResavedBitmap(picture, decoding, out);
-    EXPECT_EQ(out, ResaveThroughDecoder(picture));
+    EXPECT_EQ(out, testing::DecoderRoundTrip(picture));
     EXPECT_EQ(decoded, c.decodes);
   }
 }
@@ -250,7 +246,7 @@ TEST(ResaveExportedPicture, AFileThatHoldsTheRoundTripIsLeftAlone) {
   testing::WriteFileBytes(path, picture);
   const auto shown = conversion::ResaveExportedPicture(context);
   const Bytes once = testing::ReadFileBytes(path);
-  EXPECT_EQ(once, ResaveThroughDecoder(picture));
+  EXPECT_EQ(once, testing::DecoderRoundTrip(picture));
   EXPECT_EQ(Bytes(shown.begin(), shown.end()), once);
 
   const auto long_ago = fs::file_time_type::clock::now() - std::chrono::hours(24 * 365);

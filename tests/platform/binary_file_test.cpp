@@ -21,7 +21,6 @@ TEST(IoResult, FetchingReturnsThePendingCodeAndClearsIt) {
   IoResult io;
   io.Set(5);
   io.Set(103);  // a later failure replaces the earlier one
-  EXPECT_EQ(io.Peek(), 103);
   EXPECT_EQ(io.Fetch(), 103);
   EXPECT_EQ(io.Fetch(), 0);
 }

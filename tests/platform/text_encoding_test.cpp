@@ -145,12 +145,10 @@ TEST(StartupSettings, AreReadFromTheProcessEnvironmentOnce) {
   const testing::ScopedEnvironmentVariable all("LC_ALL", "el_GR.UTF-8");
   const testing::ScopedEnvironmentVariable drive("QUORVANE_DRIVE_C", "/srv/first");
   const StartupSettings settings = ReadStartupSettings(ProcessVariables());
-  const TextEncoding encoding = ProcessTextEncoding();
   ::setenv("LC_ALL", "en_US.UTF-8", 1);
   ::setenv("QUORVANE_DRIVE_C", "/srv/second", 1);
   EXPECT_EQ(settings.locale.character_type, "el_GR.UTF-8");
   EXPECT_EQ(settings.drive_c, "/srv/first");
-  EXPECT_EQ(encoding.AnsiCodePage(), 1253);
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ TEST_F(TextReaderTest, LoneCarriageReturnDoesNotEndALineWhenSkipping) {
 
 struct LineCase {
   std::string text;
-  std::string first;   // ReadLine(50)
-  std::string second;  // ReadLine(50) after SkipLine
+  std::string first;   // a line of at most 50 bytes
+  std::string second;  // the next, after SkipLine
 };
 
 const LineCase kLineCases[] = {
@@ -110,9 +110,12 @@ const LineCase kLineCases[] = {
 TEST_F(TextReaderTest, ReadsLinesAsTheTableSays) {
   for (const LineCase& c : kLineCases) {
     TextReader reader(c.text, io_);
-    EXPECT_EQ(reader.ReadLine(50), c.first) << c.text;
+    std::string line = "left from before";
+    reader.ReadLineInto(50, line);
+    EXPECT_EQ(line, c.first) << c.text;
     reader.SkipLine();
-    EXPECT_EQ(reader.ReadLine(50), c.second) << c.text;
+    reader.ReadLineInto(50, line);
+    EXPECT_EQ(line, c.second) << c.text;
     EXPECT_EQ(io_.Fetch(), 0) << c.text;
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "conversion/conversion_context.h"
 #include "platform/startup_settings.h"
@@ -28,6 +31,9 @@ conversion::ConversionContext TestContext(const std::string& drive_c,
 // test's TempDrive and locale variables) and the process-wide snapshot, with pictures decoded
 // in this process.
 conversion::ConversionContext ProcessContext();
+
+// The bytes the decoder's load-and-save-back round trip writes for a bitmap file.
+std::vector<std::uint8_t> DecoderRoundTrip(std::span<const std::uint8_t> file);
 
 // The window's way with the exported picture under `drive_c`: the conversion loads it, checks
 // it and saves it back, and the window shows what was saved.

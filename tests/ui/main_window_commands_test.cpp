@@ -18,14 +18,15 @@
 #include "conversion/conversion_state.h"
 #include "environment/environ.h"
 #include "platform/io_result.h"
+#include "support/main_window_fixtures.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
 #include "ui/application_title.h"
 #include "ui/sdimain.h"
 
+using quorvane::testing::GoodMeasurement;
 using quorvane::testing::MeasurementRecordBuilder;
-using quorvane::testing::SmallBitmap;
 using quorvane::testing::TempDrive;
 using quorvane::ui::TSDIAppForm;
 
@@ -37,20 +38,6 @@ struct ShownBox {
   QString text;
   QMessageBox::Icon icon;
 };
-
-MeasurementRecordBuilder GoodMeasurement() {
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"})
-      .F2(1.5)
-      .Parameters(10, 20, 30, 40, 0, 0, 0)
-      .Mode(2, 3)
-      .YesNoFlag(1)
-      .CommaList("1,2")
-      .ShortText(3, "s3")
-      .ShortText(6, "s6")
-      .Picture(SmallBitmap(4, 3, 0x20, 0x40, 0x80));
-  return builder;
-}
 
 }  // namespace
 
@@ -70,15 +57,11 @@ class MainWindowCommandsTest : public QObject {
       QCOMPARE(box.escapeButton(), box.button(QMessageBox::Ok));
       boxes_.push_back({box.windowTitle(), box.text(), box.icon()});
     });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(quorvane::testing::ShowAndActivate(form));
   }
 
   static QString Text(TSDIAppForm& form, const char* name) {
-    QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-    return QStringLiteral("<no such field>");
+    return quorvane::testing::FieldText(form, name);
   }
 
   static QImage Picture(TSDIAppForm& form) {
@@ -160,7 +143,7 @@ void MainWindowCommandsTest::OpeningAFileShowsItsPictureAndFields() {
       {"Label1", "2/3"},
       {"Edit12", "1.5"},
       {"Edit13", "0"},
-      {"Edit14", "s3"},
+      {"Edit14", "Sample 24 of the long series"},
       {"Edit17", "s6"},
       {"StaticText8", " NAI"},
       {"StaticText9", "  3"},

@@ -16,12 +16,14 @@
 #include "conversion/conversion_state.h"
 #include "environment/environ.h"
 #include "platform/io_result.h"
+#include "support/main_window_fixtures.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
 #include "ui/command_line.h"
 #include "ui/sdimain.h"
 
+using quorvane::testing::GoodMeasurement;
 using quorvane::testing::MeasurementRecordBuilder;
 using quorvane::testing::SmallBitmap;
 using quorvane::testing::TempDrive;
@@ -29,41 +31,17 @@ using quorvane::ui::TSDIAppForm;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
 
-namespace {
-
-MeasurementRecordBuilder GoodMeasurement() {
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"})
-      .F2(1.5)
-      .Parameters(10, 20, 30, 40, 0, 0, 0)
-      .Mode(2, 3)
-      .YesNoFlag(1)
-      .CommaList("1,2")
-      .ShortText(3, "Sample 24 of the long series")
-      .ShortText(4, "s4")
-      .ShortText(5, "s5")
-      .ShortText(6, "s6")
-      .Picture(SmallBitmap(4, 3, 0x20, 0x40, 0x80));
-  return builder;
-}
-
-}  // namespace
-
 class MainWindowOpeningTest : public QObject {
   Q_OBJECT
 
  private:
   void Prepare(TSDIAppForm& form) {
     form.SetBoxPresenter([this](QMessageBox& box) { boxes_.push_back(box.text()); });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(quorvane::testing::ShowAndActivate(form));
   }
 
   static QString Text(TSDIAppForm& form, const char* name) {
-    QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-    if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-    return QStringLiteral("<no such field>");
+    return quorvane::testing::FieldText(form, name);
   }
 
   static bool ShowsAPicture(TSDIAppForm& form) {

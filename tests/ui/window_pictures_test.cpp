@@ -10,6 +10,7 @@
 #include "picture/bitmap_file.h"
 #include "picture/resave_bitmap.h"
 #include "support/record_builder.h"
+#include "support/test_context.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class WindowPicturesTest : public QObject {
       PutResolution(file, stated);
       std::vector<std::uint8_t> saved;
       quorvane::picture::ResavedBitmap(file, decoding, saved);
-      QCOMPARE(saved, quorvane::picture::ResaveThroughDecoder(file));
+      QCOMPARE(saved, quorvane::testing::DecoderRoundTrip(file));
       const QImage shown = quorvane::picture::DecodeBitmap(saved);
       QCOMPARE(shown.dotsPerMeterX(), stated == 0 ? screen : static_cast<int>(stated));
       QCOMPARE(shown.pixel(4, 2), qRgb(0x30, 0x20, 0x10));

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "normalisation/normalisation_fixture.h"
+#include "conversion/normalisation_fixture.h"
 #include "platform/errors.h"
 
 namespace quorvane::conversion {
@@ -84,7 +84,7 @@ TEST_F(NormalisationTest, FailuresRaiseTheirErrorAndLeaveTheLines) {
     if (c.normalised_file_made) {
       EXPECT_EQ(Scratch("Dnorm.txt"), "") << c.name;
     }
-    EXPECT_EQ(context_.Io().Peek(), 0) << c.name;
+    EXPECT_EQ(context_.Io().Fetch(), 0) << c.name;
   }
 }
 

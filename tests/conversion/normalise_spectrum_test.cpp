@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "normalisation/normalisation_fixture.h"
+#include "conversion/normalisation_fixture.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -114,21 +115,33 @@ const SpectrumCase kSpectrumCases[] = {
     {"a huge position in exponent form", {"1e300 8"}, 1.0, 8.0, {" 1.0E+0300  1.00000"}},
 };
 
-TEST_F(NormalisationTest, NormalisesEachSpectrumOfTheTable) {
-  for (const SpectrumCase& c : kSpectrumCases) {
-    ResetState();
-    testing::MeasurementRecordBuilder builder;
-    for (std::size_t k = 0; k < c.lines.size(); ++k) builder.Record().SetLine(k + 1, c.lines[k]);
-    builder.LineCount(static_cast<std::int32_t>(c.lines.size()));
-    Load(builder, c.f2);
-    NormaliseSpectrum();
-    EXPECT_EQ(State().NormFactor, c.norm_factor) << c.name;
-    EXPECT_EQ(Lines(c.normalised.size()), c.normalised) << c.name;
-    std::string expected_file;
-    for (const std::string& line : c.normalised) expected_file += line + "\r\n";
-    EXPECT_EQ(Scratch("Dnorm.txt"), expected_file) << c.name;
-  }
+class NormalisedSpectrum : public NormalisationTest,
+                           public ::testing::WithParamInterface<SpectrumCase> {};
+
+TEST_P(NormalisedSpectrum, IsAsTheTableSays) {
+  const SpectrumCase& c = GetParam();
+  testing::MeasurementRecordBuilder builder;
+  for (std::size_t k = 0; k < c.lines.size(); ++k) builder.Record().SetLine(k + 1, c.lines[k]);
+  builder.LineCount(static_cast<std::int32_t>(c.lines.size()));
+  Load(builder, c.f2);
+  NormaliseSpectrum();
+  EXPECT_EQ(State().NormFactor, c.norm_factor);
+  EXPECT_EQ(Lines(c.normalised.size()), c.normalised);
+  std::string expected_file;
+  for (const std::string& line : c.normalised) expected_file += line + "\r\n";
+  EXPECT_EQ(Scratch("Dnorm.txt"), expected_file);
 }
+
+// Each row's test is named after the row, so a failure says which spectrum it was.
+std::string RowName(const ::testing::TestParamInfo<SpectrumCase>& row) {
+  std::string name = row.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, NormalisedSpectrum, ::testing::ValuesIn(kSpectrumCases), RowName);
 
 TEST_F(NormalisationTest, NotANumberF2WritesNan) {
   Load({"1 2"}, std::numeric_limits<double>::quiet_NaN());

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace quorvane::inspect {
+
+// Saves `bytes` at `path` through a temporary that replaces the file only once the whole of
+// it is written, so a failed picture or export never leaves a half-written file. Throws
+// ExportError.
+void SaveOutputFile(const std::string& path, const std::string& bytes);
+
+// Whether the path ends in `suffix`, ignoring the case of ASCII letters.
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
+
+// The format whose suffix (lower case) ends the path, in any case; nothing for any other path.
+template <typename Format>
+std::optional<Format> FormatOfSuffix(
+    std::string_view path, std::initializer_list<std::pair<std::string_view, Format>> formats) {
+  for (const auto& [suffix, format] : formats) {
+    if (EndsWithIgnoringCase(path, suffix)) return format;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorvane::inspect
