@@ -40,6 +40,7 @@ namespace quorvane::picture::layout {
 //    66  u32  alpha mask, inside the header from 56 bytes on
 inline constexpr std::size_t kFileHeaderSize = 14;
 inline constexpr std::size_t kSignature = 0;
+inline constexpr std::size_t kFileSize = 2;
 inline constexpr std::size_t kPixelOffset = 10;
 inline constexpr std::size_t kInfoHeaderSize = 14;
 
@@ -57,6 +58,7 @@ inline constexpr std::size_t kImageSize = 34;
 inline constexpr std::size_t kXPelsPerMeter = 38;
 inline constexpr std::size_t kYPelsPerMeter = 42;
 inline constexpr std::size_t kColoursUsed = 46;
+inline constexpr std::size_t kColoursImportant = 50;
 inline constexpr std::size_t kRedMask = 54;
 inline constexpr std::size_t kGreenMask = 58;
 inline constexpr std::size_t kBlueMask = 62;
@@ -72,18 +74,24 @@ inline constexpr std::uint32_t kV5HeaderSize = 124;
 // The three colour masks that follow a 40-byte header with "bit fields" compression.
 inline constexpr std::size_t kSeparateMasksSize = 12;
 
-static_assert(kPixelOffset + 4 == kFileHeaderSize);
+static_assert(kFileSize + 8 == kPixelOffset && kPixelOffset + 4 == kFileHeaderSize);
 static_assert(kInfoHeaderSize == kFileHeaderSize);
 static_assert(kCoreBitCount + 2 == kFileHeaderSize + kCoreHeaderSize);
 static_assert(kCorePlanes + 2 == kCoreBitCount && kCoreHeight + 2 == kCorePlanes);
 static_assert(kPlanes + 2 == kBitCount && kBitCount + 2 == kCompression);
 static_assert(kImageSize + 4 == kXPelsPerMeter && kXPelsPerMeter + 4 == kYPelsPerMeter);
 static_assert(kYPelsPerMeter + 4 == kColoursUsed);
-static_assert(kColoursUsed + 8 == kFileHeaderSize + kInfoHeaderSize40);
+static_assert(kColoursUsed + 4 == kColoursImportant);
+static_assert(kColoursImportant + 4 == kFileHeaderSize + kInfoHeaderSize40);
 static_assert(kRedMask == kFileHeaderSize + kInfoHeaderSize40);
 static_assert(kBlueMask + 4 == kFileHeaderSize + kInfoHeaderSize52);
 static_assert(kAlphaMask + 4 == kFileHeaderSize + kInfoHeaderSize56);
 static_assert(kSeparateMasksSize == kInfoHeaderSize52 - kInfoHeaderSize40);
+
+// A palette entry: blue, green, red and an unused byte; three bytes, without the last, after an
+// OS/2 core header.
+inline constexpr std::size_t kPaletteEntrySize = 4;
+inline constexpr std::size_t kCorePaletteEntrySize = 3;
 
 // Compression codes of the Windows headers.
 inline constexpr std::uint32_t kUncompressed = 0;
@@ -102,6 +110,19 @@ inline std::int32_t LoadInt32(std::span<const std::uint8_t> bytes, std::size_t a
 
 inline std::uint16_t LoadUint16(std::span<const std::uint8_t> bytes, std::size_t at) {
   return records::LoadLittleEndian<std::uint16_t>(bytes.subspan(at).first<2>());
+}
+
+// Field writers. The caller has made `bytes` long enough.
+inline void StoreUint32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
+  records::StoreLittleEndian<std::uint32_t>(bytes.subspan(at).first<4>(), value);
+}
+
+inline void StoreInt32(std::span<std::uint8_t> bytes, std::size_t at, std::int32_t value) {
+  records::StoreLittleEndian<std::int32_t>(bytes.subspan(at).first<4>(), value);
+}
+
+inline void StoreUint16(std::span<std::uint8_t> bytes, std::size_t at, std::uint16_t value) {
+  records::StoreLittleEndian<std::uint16_t>(bytes.subspan(at).first<2>(), value);
 }
 
 }  // namespace quorvane::picture::layout
