@@ -36,15 +36,12 @@ class ScratchDrive {
   std::filesystem::path root_;
 };
 
-// The context of a run on this drive, as quorvane-convert makes one: screenless pictures,
-// rewritten directly where they can be and decoded otherwise (in process here; the tool loads
-// its decoder module for them).
+// The context of a run on this drive, as quorvane-convert makes one: screenless pictures.
 inline ConversionContext BenchContext(const ScratchDrive& drive) {
   platform::StartupSettings settings = platform::ReadStartupSettings(platform::ProcessVariables());
   settings.drive_c = drive.Root().string();
-  picture::PictureDecoding decoding = picture::InProcessDecoding();
-  decoding.default_dots_per_metre = picture::kDotsPerMetreWithoutScreen;
-  return ConversionContext(settings, environment::Environment, std::move(decoding));
+  return ConversionContext(settings, environment::Environment,
+                           picture::PictureDecoding{picture::kDotsPerMetreWithoutScreen});
 }
 
 // A full record: 10,000 lines of a position and an intensity with decimals.

@@ -10,13 +10,13 @@
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
 #include "cli/name_text.h"
-#include "cli/picture_decoder.h"
 #include "cli/progress_bar.h"
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
 #include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
+#include "picture/resave_bitmap.h"
 #include "platform/errors.h"
 #include "platform/exception.h"
 #include "platform/os_error.h"
@@ -181,9 +181,10 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
     case ConvertOptions::Action::kConvert:
       break;
   }
-  // One context for the whole run, carried from file to file as in the window.
-  conversion::ConversionContext context =
-      conversion::ConversionContext::ForThisProcess(ModulePictureDecoding());
+  // One context for the whole run, carried from file to file as in the window. Without a
+  // screen, a picture that states no resolution is saved with Qt's screenless one.
+  conversion::ConversionContext context = conversion::ConversionContext::ForThisProcess(
+      picture::PictureDecoding{picture::kDotsPerMetreWithoutScreen});
   context.SetLocksZokaFolder(!options.no_lock);
   // Without these folders every file would fail alike; say so once, before any file.
   if (const auto missing = MissingZokaFolderLine(context.Folders())) {

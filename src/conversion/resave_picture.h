@@ -7,10 +7,10 @@ namespace quorvane::conversion {
 
 class ConversionContext;
 
-// Loads the exported picture, checks it and saves it back as the program's decoder would
-// (a file that already holds those bytes is left as it is). Returns the bytes of the picture
-// as saved, which stay valid until the next picture. Raises EFOpenError when the file cannot
-// be read or written and EInvalidGraphic for a picture that is not a valid bitmap.
+// Loads the exported picture, checks it and saves it back as the picture area does (a file that
+// already holds those bytes is left as it is). Returns the bytes of the picture as saved, which
+// stay valid until the next picture. Raises EFOpenError when the file cannot be read or written and
+// EInvalidGraphic for a picture that is not a valid bitmap.
 std::span<const std::uint8_t> ResaveExportedPicture(ConversionContext& context);
 
 }  // namespace quorvane::conversion

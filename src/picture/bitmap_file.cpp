@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -51,7 +50,6 @@ QImage Decode(std::span<const std::uint8_t> bytes) {
   return image;
 }
 
-// Encodes into `encoded`, which keeps its memory from one picture to the next.
 void Encode(const QImage& image, QByteArray& encoded) {
   encoded.resize(0);
   if (image.isNull()) return;
@@ -71,21 +69,15 @@ QImage DecodeBitmap(std::span<const std::uint8_t> file) {
   return file.empty() ? QImage() : Decode(file);
 }
 
-void ResaveThroughDecoder(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out,
-                          QByteArray& encoded) {
+std::vector<std::uint8_t> ResaveThroughDecoder(std::span<const std::uint8_t> file) {
+  QByteArray encoded;
   Encode(DecodeBitmap(file), encoded);
   const auto bytes = BytesOf(encoded);
-  out.assign(bytes.begin(), bytes.end());
+  return {bytes.begin(), bytes.end()};
 }
 
 PictureDecoding InProcessDecoding() {
-  // A picture's memory is kept for the next, as a fresh 2 MB buffer for each would be handed
-  // back to the system and faulted in again every time.
-  auto encoded = std::make_shared<QByteArray>();
-  return {QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX(),
-          [encoded](std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out) {
-            ResaveThroughDecoder(file, out, *encoded);
-          }};
+  return {QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX()};
 }
 
 }  // namespace quorvane::picture

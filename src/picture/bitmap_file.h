@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QImage>
 #include <cstdint>
 #include <span>
@@ -15,15 +14,14 @@ namespace quorvane::picture {
 // a picture it cannot load.
 QImage DecodeBitmap(std::span<const std::uint8_t> file);
 
-// The bytes the load-and-save-back round trip writes for a bitmap file's contents, always
-// through the decoder, into `out`; `encoded` is the encoder's memory, kept from one picture
-// to the next. Raises EInvalidGraphic for a picture it cannot load.
-void ResaveThroughDecoder(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& out,
-                          QByteArray& encoded);
+// The bytes that Qt's own round trip writes for a bitmap file's contents: DecodeBitmap, then
+// the picture saved with Qt's bitmap writer. The programs save with RoundTripBitmap, which
+// makes the same bytes without Qt; this is what the tests and the fuzz target hold it to.
+// Raises EInvalidGraphic for a picture it cannot load.
+std::vector<std::uint8_t> ResaveThroughDecoder(std::span<const std::uint8_t> file);
 
-// Pictures decoded in this process, with the resolution Qt gives a new image here (the
-// screen's once a GUI application exists) for pictures that state none. The round trip keeps
-// its memory from one picture to the next.
+// Pictures saved back by this process, with the resolution Qt gives a new image here (the
+// screen's once a GUI application exists) for pictures that state none.
 PictureDecoding InProcessDecoding();
 
 }  // namespace quorvane::picture

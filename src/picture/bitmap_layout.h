@@ -58,6 +58,7 @@ inline constexpr std::size_t kImageSize = 34;
 inline constexpr std::size_t kXPelsPerMeter = 38;
 inline constexpr std::size_t kYPelsPerMeter = 42;
 inline constexpr std::size_t kColoursUsed = 46;
+inline constexpr std::size_t kColoursImportant = 50;
 inline constexpr std::size_t kRedMask = 54;
 inline constexpr std::size_t kGreenMask = 58;
 inline constexpr std::size_t kBlueMask = 62;
@@ -74,18 +75,24 @@ inline constexpr std::uint32_t kV5HeaderSize = 124;
 inline constexpr std::size_t kSeparateMasksSize = 12;
 
 static_assert(kSignature + 2 == kFileSize);
-static_assert(kPixelOffset + 4 == kFileHeaderSize);
+static_assert(kFileSize + 8 == kPixelOffset && kPixelOffset + 4 == kFileHeaderSize);
 static_assert(kInfoHeaderSize == kFileHeaderSize);
 static_assert(kCoreBitCount + 2 == kFileHeaderSize + kCoreHeaderSize);
 static_assert(kCorePlanes + 2 == kCoreBitCount && kCoreHeight + 2 == kCorePlanes);
 static_assert(kPlanes + 2 == kBitCount && kBitCount + 2 == kCompression);
 static_assert(kImageSize + 4 == kXPelsPerMeter && kXPelsPerMeter + 4 == kYPelsPerMeter);
 static_assert(kYPelsPerMeter + 4 == kColoursUsed);
-static_assert(kColoursUsed + 8 == kFileHeaderSize + kInfoHeaderSize40);
+static_assert(kColoursUsed + 4 == kColoursImportant);
+static_assert(kColoursImportant + 4 == kFileHeaderSize + kInfoHeaderSize40);
 static_assert(kRedMask == kFileHeaderSize + kInfoHeaderSize40);
 static_assert(kBlueMask + 4 == kFileHeaderSize + kInfoHeaderSize52);
 static_assert(kAlphaMask + 4 == kFileHeaderSize + kInfoHeaderSize56);
 static_assert(kSeparateMasksSize == kInfoHeaderSize52 - kInfoHeaderSize40);
+
+// A palette entry: blue, green, red and an unused byte; three bytes, without the last, after an
+// OS/2 core header.
+inline constexpr std::size_t kPaletteEntrySize = 4;
+inline constexpr std::size_t kCorePaletteEntrySize = 3;
 
 // Compression codes of the Windows headers.
 inline constexpr std::uint32_t kUncompressed = 0;
@@ -106,9 +113,13 @@ inline std::uint16_t LoadUint16(std::span<const std::uint8_t> bytes, std::size_t
   return records::LoadLittleEndian<std::uint16_t>(bytes.subspan(at).first<2>());
 }
 
-// Field writers, with the same precondition.
+// Field writers. The caller has made `bytes` long enough.
 inline void StoreUint32(std::span<std::uint8_t> bytes, std::size_t at, std::uint32_t value) {
   records::StoreLittleEndian<std::uint32_t>(bytes.subspan(at).first<4>(), value);
+}
+
+inline void StoreInt32(std::span<std::uint8_t> bytes, std::size_t at, std::int32_t value) {
+  records::StoreLittleEndian<std::int32_t>(bytes.subspan(at).first<4>(), value);
 }
 
 inline void StoreUint16(std::span<std::uint8_t> bytes, std::size_t at, std::uint16_t value) {

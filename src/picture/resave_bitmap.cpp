@@ -1,7 +1,7 @@
 #include "picture/resave_bitmap.h"
 
 #include "picture/bitmap_check.h"
-#include "picture/direct_resave.h"
+#include "picture/bitmap_round_trip.h"
 #include "platform/errors.h"
 
 namespace quorvane::picture {
@@ -13,7 +13,7 @@ void ResavedBitmap(std::span<const std::uint8_t> file, const PictureDecoding& de
     return;
   }
   if (FindBitmapFault(file) != BitmapFault::kNone) throw EInvalidGraphic();
-  if (!DirectResave(file, decoding.default_dots_per_metre, out)) decoding.round_trip(file, out);
+  RoundTripBitmap(file, decoding.default_dots_per_metre, out);
 }
 
 }  // namespace quorvane::picture

@@ -1,6 +1,7 @@
 #include "picture/rle_bitmap.h"
 
 #include <QList>
+#include <algorithm>
 #include <cstddef>
 
 #include "picture/bitmap_layout.h"
@@ -35,9 +36,11 @@ QImage DecodeRunLengthBitmap(std::span<const std::uint8_t> file) {
 
   QImage image(width, height, QImage::Format_Indexed8);
   if (image.isNull()) return image;
-  image.fill(0);
-  const IndexRows rows{std::span(image.bits(), static_cast<std::size_t>(image.sizeInBytes())),
-                       static_cast<std::size_t>(image.bytesPerLine())};
+  // Every byte, the padding of each row included: QImage::fill leaves the padding as the
+  // allocation found it, and saving the picture writes the rows whole.
+  const std::span<std::uint8_t> bytes(image.bits(), static_cast<std::size_t>(image.sizeInBytes()));
+  std::ranges::fill(bytes, std::uint8_t{0});
+  const IndexRows rows{bytes, static_cast<std::size_t>(image.bytesPerLine())};
   const auto stream = file.subspan(layout::LoadUint32(file, layout::kPixelOffset));
   if (!DecodeRleStream(stream, width, height, depth, rows)) return {};
   image.setColorTable(palette);
