@@ -26,13 +26,6 @@ conversion::ConversionContext ProcessContext() {
   return conversion::ConversionContext::ForThisProcess(picture::InProcessDecoding());
 }
 
-std::vector<std::uint8_t> DecoderRoundTrip(std::span<const std::uint8_t> file) {
-  std::vector<std::uint8_t> out;
-  QByteArray encoded;
-  picture::ResaveThroughDecoder(file, out, encoded);
-  return out;
-}
-
 QImage LoadAndShowExportedPicture(const std::string& drive_c) {
   conversion::ConversionContext context = TestContext(drive_c);
   return picture::DecodeBitmap(conversion::ResaveExportedPicture(context));

@@ -32,9 +32,6 @@ conversion::ConversionContext TestContext(const std::string& drive_c,
 // in this process.
 conversion::ConversionContext ProcessContext();
 
-// The bytes the decoder's load-and-save-back round trip writes for a bitmap file.
-std::vector<std::uint8_t> DecoderRoundTrip(std::span<const std::uint8_t> file);
-
 // The window's way with the exported picture under `drive_c`: the conversion loads it, checks
 // it and saves it back, and the window shows what was saved.
 QImage LoadAndShowExportedPicture(const std::string& drive_c);

@@ -37,7 +37,7 @@ class WindowPicturesTest : public QObject {
       PutResolution(file, stated);
       std::vector<std::uint8_t> saved;
       quorvane::picture::ResavedBitmap(file, decoding, saved);
-      QCOMPARE(saved, quorvane::testing::DecoderRoundTrip(file));
+      QCOMPARE(saved, quorvane::picture::ResaveThroughDecoder(file));
       const QImage shown = quorvane::picture::DecodeBitmap(saved);
       QCOMPARE(shown.dotsPerMeterX(), stated == 0 ? screen : static_cast<int>(stated));
       QCOMPARE(shown.pixel(4, 2), qRgb(0x30, 0x20, 0x10));
