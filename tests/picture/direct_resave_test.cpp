@@ -116,15 +116,10 @@ std::vector<Sample> GeneratedSamples() {
 
 std::vector<Sample> CorpusSamples() {
   std::vector<Sample> samples;
-  const auto folder = testing::BmpCorpusFolder();
-  if (!folder) return samples;
-  const fs::path corpus = *folder;
-  if (!fs::is_directory(corpus)) {
-    ADD_FAILURE()
-        << "the BMP corpus folder " << corpus
-        << " is missing; set QUORVANE_BMP_CORPUS to the corpus, or to off to leave it out";
-    return samples;
-  }
+  const testing::BmpCorpus found = testing::FindBmpCorpus();
+  if (found.state == testing::BmpCorpus::State::kMissing) ADD_FAILURE() << found.note;
+  if (found.state != testing::BmpCorpus::State::kFound) return samples;
+  const fs::path corpus = found.folder;
   for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
     if (entry.path().extension() != ".bmp") continue;
     std::ifstream in(entry.path(), std::ios::binary);
@@ -171,7 +166,7 @@ TEST(DirectResave, WritesWhatTheDecoderRoundTripWritesForGeneratedPictures) {
 
 TEST(DirectResave, WritesWhatTheDecoderRoundTripWritesForTheBitmapSuite) {
   const std::vector<Sample> samples = CorpusSamples();
-  if (samples.empty()) GTEST_SKIP() << "the BMP corpus is not available";
+  if (samples.empty()) GTEST_SKIP() << testing::FindBmpCorpus().note;
   int taken = 0;
   ExpectDirectEqualsDecoder(samples, taken);
   EXPECT_GE(taken, 3) << "the suite's plain 24- and 32-bit pictures take the direct path";
