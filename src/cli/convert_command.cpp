@@ -162,7 +162,7 @@ int RunConvert(const std::vector<std::string>& arguments, std::ostream& out, std
       out << ConvertHelpText() << std::flush;
       return kExitAllConverted;
     case ConvertOptions::Action::kShowVersion:
-      out << kProgram << ' ' << QUORVANE_VERSION << std::endl;
+      out << kProgram << ' ' << QUORVANE_VERSION << '\n' << QUORVANE_COPYRIGHT_LINES << std::flush;
       return kExitAllConverted;
     case ConvertOptions::Action::kWrongUsage:
       errors << kProgram << ": " << options.usage_error << "\nTry '" << kProgram << " --help'.\n";

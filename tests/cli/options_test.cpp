@@ -61,7 +61,11 @@ TEST(ConvertOptions, HelpDescribesUsageOptionsAndExitStatusForHelp2man) {
 TEST(ConvertOptions, VersionIsTheProjectVersion) {
   const RunResult run = RunProgram("--version");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.lines, std::vector<std::string>{"quorvane-convert " QUORVANE_PROJECT_VERSION});
+  EXPECT_EQ(run.lines,
+            (std::vector<std::string>{"quorvane-convert " QUORVANE_PROJECT_VERSION,
+                                      "Copyright (C) 2026 Quorvane spectroscopy team.",
+                                      "Licence: proprietary, all rights reserved. It may be used "
+                                      "and copied within the laboratory only."}));
 }
 
 TEST(ConvertOptions, DoubleDashEndsOptionsSoANameMayStartWithADash) {
