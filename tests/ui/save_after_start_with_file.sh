@@ -6,7 +6,10 @@ set -eu
 program=$1
 file=$2
 
-"$program" "$file" &
+# The program ends by itself here, so a sanitizer build checks for leaks at its exit; those in
+# the desktop's own libraries are not ours.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/desktop_libraries.lsan${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  "$program" "$file" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
