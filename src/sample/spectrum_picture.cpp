@@ -27,10 +27,8 @@ Ranges RangesOf(const std::vector<SpectrumPoint>& points) {
   for (const SpectrumPoint& point : points) top = std::max(top, point.counts);
   const double first = points.empty() ? 0.0 : points.front().shift;
   const double last = points.empty() ? 1.0 : points.back().shift;
-  // The vertical axis ends at the first whole tick at least a twentieth above the highest
-  // point, so that no peak touches the frame.
-  return {first, last > first ? last : first + 1.0,
-          std::ceil(top * 1.05 / kCountsTick) * kCountsTick};
+  // The vertical axis ends at the next whole tick above the highest point.
+  return {first, last > first ? last : first + 1.0, std::ceil(top / kCountsTick) * kCountsTick};
 }
 
 class ChartMapping {
