@@ -172,7 +172,7 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
       out.Write(ConvertHelpText());
       return kExitAllConverted;
     case ConvertOptions::Action::kShowVersion:
-      out.Write(std::string(kProgram) + ' ' + QUORVANE_VERSION + '\n');
+      out.Write(std::string(kProgram) + ' ' + QUORVANE_VERSION + '\n' + QUORVANE_COPYRIGHT_LINES);
       return kExitAllConverted;
     case ConvertOptions::Action::kWrongUsage:
       errors.Write(std::string(kProgram) + ": " + options.usage_error + "\nTry '" + kProgram +

@@ -86,7 +86,7 @@ InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments) {
 }
 
 std::string VersionText() {
-  return std::string("quorvane-inspect ") + QUORVANE_VERSION + "\n";
+  return std::string("quorvane-inspect ") + QUORVANE_VERSION + "\n" + QUORVANE_COPYRIGHT_LINES;
 }
 
 std::string UsageText() {

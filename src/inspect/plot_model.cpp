@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kWantedTickCount = 5;
 constexpr int kMostTicks = 20;
+// Intensity axes reach at least a twentieth of the data's span above its highest point
+// (half the span divided by this).
+constexpr double kHeadroomShare = 10;
 
 // A step of 1, 2 or 5 times a power of ten that splits a span of twice `half_span` into about
 // the wanted count. The half is passed so that no span overflows.
@@ -75,7 +78,8 @@ Axis AxisCovering(const std::vector<double>& values) {
   const auto [low, high] = RangeOf(values);
   const double step = RoundStep(high / 2 - low / 2);
   const double first = std::floor(low / step);
-  const double last = std::ceil(high / step);
+  // The top tick stands clear of the highest point, so that no peak touches the frame.
+  const double last = std::ceil((high + (high / 2 - low / 2) / kHeadroomShare) / step);
   if (Usable(step, first, last)) {
     axis.low = first * step;
     axis.high = last * step;

@@ -96,7 +96,7 @@ StartRequest ReadCommandLine(const std::vector<std::string>& arguments, std::ost
     return request;
   }
   if (parser.isSet(version)) {
-    out << kProgram << ' ' << QUORVANE_VERSION << '\n';
+    out << kProgram << ' ' << QUORVANE_VERSION << '\n' << QUORVANE_COPYRIGHT_LINES;
     request.exit_status = 0;
     return request;
   }

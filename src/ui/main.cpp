@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
   if (request.file) {
     // Once the event loop runs, so that the window is up behind any message the file causes.
     QTimer::singleShot(0, &SDIAppForm,
-                       [&SDIAppForm, &request] { SDIAppForm.OpenFile(*request.file); });
+                       [&SDIAppForm, &request] { SDIAppForm.OpenStartFile(*request.file); });
   }
   const int exit_code = QApplication::exec();
 

@@ -35,4 +35,21 @@ void PrepareErrorBox(QMessageBox& box, std::string_view utf8_message) {
   PrepareBox(box, QMessageBox::Critical, ErrorBoxText(std::string(utf8_message)));
 }
 
+bool AskToCreateFolders(QMessageBox& box, const std::string& missing, const std::string& zoka,
+                        const std::string& zoka_temp, const BoxPresenter& present) {
+  const std::string text =
+      "The folder " + missing + " does not exist.\n\nQuorvane exports each file's picture to " +
+      zoka + " and passes its spectrum through " + zoka_temp +
+      " (C:\\ZOKA and C:\\ZOKA\\TEMP in its messages). Nothing is converted without them.\n\n"
+      "Create both folders now?";
+  PrepareBox(box, QMessageBox::Question, text);
+  box.setStandardButtons(QMessageBox::NoButton);
+  QPushButton* create = box.addButton(QStringLiteral("&Create"), QMessageBox::AcceptRole);
+  QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(create);
+  box.setEscapeButton(cancel);
+  present(box);
+  return box.clickedButton() == create;
+}
+
 }  // namespace quorvane::ui

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <exception>
@@ -143,6 +144,10 @@ void TSDIAppForm::ConnectCommands() {
             [this, command = handler] { RunCommand(command); });
   }
   new StandardEditActions(*this, *Action("EditCut1"), *Action("EditCopy1"), *Action("EditPaste1"));
+  // Ctrl+Q quits as on every desktop; Exit itself keeps no shortcut of its own.
+  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  quit->setObjectName(QStringLiteral("QuitShortcut"));
+  connect(quit, &QShortcut::activated, Action("FileExit1"), &QAction::trigger);
 }
 
 void TSDIAppForm::PlaceWindow() {

@@ -55,6 +55,9 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   // Opens and converts the file at this native path, as File > Open does with the file the
   // user chose; an error that ends the conversion is shown in the error box.
   void OpenFile(const std::string& native_path);
+  // The file named on the command line: one that cannot be read is reported in one box with
+  // the system's reason; any other is opened as OpenFile does.
+  void OpenStartFile(const std::string& native_path);
 
   void SetText(std::string_view field, std::string_view utf8_text) override;
   void ShowPicture(std::span<const std::uint8_t> bitmap) override;
@@ -93,6 +96,8 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   void RunCommand(void (TSDIAppForm::*handler)());
   void RunGuarded(const std::function<void()>& command);
   void ConvertAndShow(const std::string& native_path);
+  bool RefuseConvertedRecord(const std::string& native_path);
+  bool ZokaFoldersReady();
   void ClearWhatThisConversionDidNotShow();
   static std::optional<std::string> DroppedFile(const QMimeData* dropped);
   void ShowError(std::string_view utf8_message);

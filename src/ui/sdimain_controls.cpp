@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -85,6 +86,9 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
       auto* edit = new QLineEdit(text, parent);
       // Like every text the conversion writes, shown from its beginning.
       edit->setCursorPosition(0);
+      // The fields are narrow: the whole text, cut at the field's width, shows on hovering.
+      edit->setToolTip(text);
+      QObject::connect(edit, &QLineEdit::textChanged, edit, &QWidget::setToolTip);
       return edit;
     }
     case Kind::kPanel: {
@@ -101,11 +105,19 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget* parent) {
 
 }  // namespace
 
+// The client area keeps its fixed size; a window made smaller than it (a small screen, a
+// large font) scrolls instead of cutting off the fields on the right.
 void TSDIAppForm::CreateClientArea() {
-  client_ = new QWidget(this);
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("ClientScroller"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  // Tab goes from field to field only, never to the scrolled view itself.
+  scroller->setFocusPolicy(Qt::NoFocus);
+  client_ = new QWidget(scroller);
   client_->setObjectName(QStringLiteral("ClientArea"));
   client_->resize(1024, 700);
-  setCentralWidget(client_);
+  scroller->setWidget(client_);
+  setCentralWidget(scroller);
 }
 
 // The toolbar is a plain container here: its buttons, separator and texts sit at fixed

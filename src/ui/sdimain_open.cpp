@@ -9,7 +9,11 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "conversion/converted_record_name.h"
 #include "conversion/open_source_file.h"
+#include "platform/readable_file.h"
+#include "platform/text_encoding.h"
+#include "platform/zoka_folders.h"
 #include "ui/sdimain.h"
 
 namespace quorvane::ui {
@@ -28,10 +32,56 @@ void TSDIAppForm::OpenFile(const std::string& native_path) {
   RunGuarded([this, &native_path] { ConvertAndShow(native_path); });
 }
 
+// A file named on the command line that cannot be read would otherwise reach the user as
+// several messages about the record; here it is one box with the system's reason.
+void TSDIAppForm::OpenStartFile(const std::string& native_path) {
+  if (const std::optional<std::string> reason = platform::WhyFileIsUnreadable(native_path)) {
+    ShowError(platform::NativePathToUtf8(native_path) + ": " + *reason);
+    return;
+  }
+  OpenFile(native_path);
+}
+
+// A converted record read as a measurement would show its new layout as parameters and save
+// FILE.vxq.vxq; it is refused as the batch refuses it, and the window keeps what it shows.
+bool TSDIAppForm::RefuseConvertedRecord(const std::string& native_path) {
+  if (!conversion::IsConvertedRecordName(native_path)) return false;
+  ShowError(platform::NativePathToUtf8(native_path) + ": " +
+            std::string(conversion::kConvertedRecordRefusal));
+  return true;
+}
+
+// Without ZOKA and ZOKA/TEMP every conversion would end in messages about C:\ZOKA that do not
+// name the real folder. The user is told which folder is missing and may have both made.
+bool TSDIAppForm::ZokaFoldersReady() {
+  const platform::FixedFolders& folders = context_.Folders();
+  const std::optional<platform::MissingZokaFolder> missing =
+      platform::FindMissingZokaFolder(folders);
+  if (!missing) return true;
+  const std::string shown = platform::NativePathToUtf8(missing->path);
+  if (missing->exists_as_other) {
+    ShowError(shown + " is not a folder; ZOKA and ZOKA/TEMP must be folders");
+    return false;
+  }
+  QMessageBox box;
+  if (!AskToCreateFolders(box, shown, platform::NativePathToUtf8(folders.Zoka()),
+                          platform::NativePathToUtf8(folders.ZokaTemp()), present_box_)) {
+    return false;
+  }
+  if (const std::optional<platform::ZokaFolderFailure> failure =
+          platform::CreateZokaFolders(folders)) {
+    ShowError("Cannot create folder " + platform::NativePathToUtf8(failure->path) + ": " +
+              failure->reason);
+    return false;
+  }
+  return true;
+}
+
 // The converted record keeps what a conversion does not overwrite, but the window must not
 // show a field or the picture of an earlier file beside this file's path: whatever this
 // conversion did not show is cleared, also when an error ended it part-way.
 void TSDIAppForm::ConvertAndShow(const std::string& native_path) {
+  if (RefuseConvertedRecord(native_path) || !ZokaFoldersReady()) return;
   written_fields_.clear();
   picture_shown_ = false;
   bool opened = false;

@@ -96,7 +96,10 @@ TEST(ConvertOptions, HelpDescribesUsageOptionsAndExitStatusForHelp2man) {
 TEST(ConvertOptions, VersionIsTheProjectVersion) {
   const CommandOutcome outcome = RunInProcess({"--version"});
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, "quorvane-convert " QUORVANE_PROJECT_VERSION "\n");
+  EXPECT_EQ(outcome.out, "quorvane-convert " QUORVANE_PROJECT_VERSION
+                         "\nCopyright (C) 2026 Quorvane spectroscopy team.\n"
+                         "Licence: proprietary, all rights reserved. It may be used and copied "
+                         "within the laboratory only.\n");
 }
 
 TEST(ConvertOptions, DoubleDashEndsOptionsSoANameMayStartWithADash) {

@@ -162,7 +162,10 @@ TEST(InspectProgram, HelpAndVersionGoToStandardOutputAndExitWith0) {
   const ProgramRun version = RunInspect("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.lines,
-            std::vector<std::string>{std::string("quorvane-inspect ") + QUORVANE_PROJECT_VERSION});
+            (std::vector<std::string>{std::string("quorvane-inspect ") + QUORVANE_PROJECT_VERSION,
+                                      "Copyright (C) 2026 Quorvane spectroscopy team.",
+                                      "Licence: proprietary, all rights reserved. It may be used "
+                                      "and copied within the laboratory only."}));
   for (const char* option : {"--help", "-h",
                              "--help "
                              "--bogus-after-help"}) {

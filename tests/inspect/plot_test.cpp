@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,14 +23,29 @@ namespace {
 
 TEST(PlotAxis, IntensitiesAreCoveredFromTickToTick) {
   const std::vector<std::vector<double>> cases = {
-      {100, 200, 300}, {2, 8, 4},        {-0.003, 0.0071}, {5}, {0}, {-1e308, 1e308}, {-7, -7.5},
-      {0.1, 0.2, 0.3}, {12345.678, 1e6}, {1e-300, 2e-300},
+      {100, 200, 300},
+      {2, 8, 4},
+      {-0.003, 0.0071},
+      {5},
+      {0},
+      {-1e308, 1e308},
+      {-7, -7.5},
+      {0.1, 0.2, 0.3},
+      {12345.678, 1e6},
+      {1e-300, 2e-300},
+      {0, 0.25, 1},
   };
   for (const auto& values : cases) {
     const Axis axis = AxisCovering(values);
     const auto [smallest, largest] = std::minmax_element(values.begin(), values.end());
     EXPECT_LE(axis.low, *smallest);
     EXPECT_GE(axis.high, *largest);
+    // Room above the highest point (a normalised spectrum's top is a round 1), except where
+    // it would leave the double range.
+    const double twentieth = (*largest / 2 - *smallest / 2) / 10;
+    if (std::isfinite(*largest + 2 * twentieth)) {
+      EXPECT_GE(axis.high - *largest, twentieth) << *largest;
+    }
     EXPECT_LT(axis.low, axis.high) << *smallest;
     ASSERT_GE(axis.ticks.size(), 2u) << *smallest;
     EXPECT_LE(axis.ticks.size(), 21u);
@@ -37,7 +53,8 @@ TEST(PlotAxis, IntensitiesAreCoveredFromTickToTick) {
     EXPECT_EQ(axis.ticks.front(), axis.low);
     EXPECT_EQ(axis.ticks.back(), axis.high);
   }
-  EXPECT_EQ(AxisCovering({100, 300}).ticks, (std::vector<double>{100, 150, 200, 250, 300}));
+  // A highest point on a round tick keeps a step of room above it.
+  EXPECT_EQ(AxisCovering({100, 300}).ticks, (std::vector<double>{100, 150, 200, 250, 300, 350}));
   EXPECT_EQ(AxisCovering({0, 65'535}).ticks,
             (std::vector<double>{0, 10'000, 20'000, 30'000, 40'000, 50'000, 60'000, 70'000}));
 }

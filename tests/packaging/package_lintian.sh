@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree with CPack and checks it: lintian must report
-# no error, and the manual pages, bash completions, copyright and changelog must be where
-# Debian looks for them.
+# Builds the Debian package from a build tree with CPack and checks it: lintian --pedantic must
+# report no error or warning of ours, the programs must be hardened, and the manual pages, bash
+# completions, copyright and changelog must be where Debian looks for them.
 # Usage: package_lintian.sh BUILD_DIR
 set -euo pipefail
 build_dir=$1
@@ -42,11 +42,34 @@ for program in quorvane quorvane-convert quorvane-inspect; do
     zcat "$page" | head -20
     status=1
   fi
+  for section in ENVIRONMENT FILES EXAMPLES '"EXIT STATUS"'; do
+    if ! zcat "$page" | grep -qxF ".SH $section"; then
+      echo "manual page of $program lacks the section $section"
+      status=1
+    fi
+  done
+done
+if ! zcat "$work/root/usr/share/man/man1/quorvane.1.gz" | grep -qxF '.SH FOLDERS'; then
+  echo "manual page of quorvane does not explain the folders"
+  status=1
+fi
+
+# The programs are linked with Debian's hardening: read-only relocations, bound at start-up.
+for program in quorvane quorvane-convert quorvane-inspect; do
+  binary="$work/root/usr/bin/$program"
+  if ! readelf --dynamic "$binary" | grep -q 'BIND_NOW' ||
+    ! readelf --program-headers "$binary" | grep -q 'GNU_RELRO'; then
+    echo "$program is not linked with -z relro -z now"
+    status=1
+  fi
 done
 
-# Errors fail the test; warnings and notes are shown for the reader of the log.
-if ! lintian --fail-on error --display-info --tag-display-limit 0 "$deb"; then
-  echo "lintian reports errors for $(basename "$deb")"
+# Errors and warnings fail the test (pedantic notes and information are shown for the reader
+# of the log), except this one, which is about uploads to Debian's own archive:
+# initial-upload-closes-no-bugs (the first changelog entry closes no "intent to package" bug).
+if ! lintian --pedantic --fail-on error,warning --display-info --tag-display-limit 0 \
+  --suppress-tags initial-upload-closes-no-bugs "$deb"; then
+  echo "lintian reports errors or warnings for $(basename "$deb")"
   status=1
 fi
 exit $status

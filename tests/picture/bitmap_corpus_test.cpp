@@ -101,12 +101,12 @@ class BitmapCorpus : public ::testing::TestWithParam<CorpusFolder> {};
 // Each image is loaded and saved back as the window does it: reading outside the file would
 // stop the run under the address sanitizer.
 TEST_P(BitmapCorpus, ImagesLoadAndSaveBackOrAreRefused) {
-  const auto folder = testing::BmpCorpusFolder();
-  if (!folder) GTEST_SKIP() << "left out by QUORVANE_BMP_CORPUS=off";
-  const fs::path corpus = *folder;
+  const testing::BmpCorpus found = testing::FindBmpCorpus();
+  if (found.state == testing::BmpCorpus::State::kLeftOut) GTEST_SKIP() << found.note;
+  ASSERT_EQ(found.state, testing::BmpCorpus::State::kFound) << found.note;
+  const fs::path corpus = found.folder;
   ASSERT_TRUE(fs::is_directory(corpus / GetParam().name))
-      << "the BMP corpus folder " << (corpus / GetParam().name)
-      << " is missing; set QUORVANE_BMP_CORPUS to the corpus, or to off to leave it out";
+      << "the BMP corpus folder " << (corpus / GetParam().name) << " is missing";
   const auto files = BitmapsIn(corpus / GetParam().name);
   ASSERT_FALSE(files.empty());
 
@@ -155,6 +155,41 @@ INSTANTIATE_TEST_SUITE_P(Folders, BitmapCorpus,
                                            CorpusFolder{"questionable", Expect::kShownOrRefused},
                                            CorpusFolder{"bad", Expect::kShownOrRefused}),
                          [](const auto& case_info) { return case_info.param.name; });
+
+// A clone on its own has no corpus: its tests are left out there and say how to add it; CI,
+// which always has it, fails without it. "off" leaves it out everywhere.
+TEST(BmpCorpusFolder, AMissingCorpusIsLeftOutExceptWhereCiIsSet) {
+  using State = testing::BmpCorpus::State;
+  const fs::path present = fs::temp_directory_path();
+  const fs::path absent = present / "quorvane-no-such-corpus";
+  const struct {
+    const char* variable;
+    const char* ci;
+    fs::path configured;
+    State state;
+    fs::path folder;
+    std::string note_part;
+  } cases[] = {
+      {nullptr, nullptr, present, State::kFound, present, ""},
+      {"", "1", present, State::kFound, present, ""},
+      {absent.c_str(), nullptr, present, State::kLeftOut, absent, "QUORVANE_BMP_CORPUS to a copy"},
+      {nullptr, nullptr, absent, State::kLeftOut, absent, "real BMP images are left out"},
+      {nullptr, "", absent, State::kLeftOut, absent, absent.string()},
+      {nullptr, "true", absent, State::kMissing, absent, "CI is set"},
+      {absent.c_str(), "1", present, State::kMissing, absent, absent.string()},
+      {present.c_str(), "1", absent, State::kFound, present, ""},
+      {"off", "1", present, State::kLeftOut, fs::path(), "QUORVANE_BMP_CORPUS=off"},
+      {nullptr, "1", "off", State::kLeftOut, fs::path(), "QUORVANE_BMP_CORPUS=off"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.variable ? c.variable : "(unset)") +
+                 " CI=" + (c.ci ? c.ci : "(unset)") + " configured " + c.configured.string());
+    const testing::BmpCorpus corpus = testing::BmpCorpusFor(c.variable, c.ci, c.configured);
+    EXPECT_EQ(corpus.state, c.state);
+    EXPECT_EQ(corpus.folder, c.folder);
+    EXPECT_NE(corpus.note.find(c.note_part), std::string::npos) << corpus.note;
+  }
+}
 
 // Pictures that once were saved back different from what was shown (found by fuzzing), each
 // with what must become of it: shown and saved back as shown, or refused as invalid.

@@ -13,6 +13,7 @@
 
 #include "picture/bitmap_check.h"
 #include "picture/bitmap_fixtures.h"
+#include "picture/bmp_corpus.h"
 #include "picture/rle_bitmap.h"
 #include "support/record_builder.h"
 
@@ -38,11 +39,12 @@ std::vector<std::pair<std::string, Bytes>> CompletePictures() {
       {"four bits", testing::RunLengthBitmap(4, 5, 2, {0x000000, 0x00FF00, 0x0000FF},
                                              {5, 0x12, 0, 0, 0, 5, 0x21, 0x02, 0x10, 0, 0, 1})},
   };
-  const char* corpus = std::getenv("QUORVANE_BMP_CORPUS");
-  const fs::path folder =
-      fs::path(corpus != nullptr && *corpus ? corpus : QUORVANE_BMP_CORPUS_DEFAULT) / "good";
+  // The corpus adds two pictures of another program where it is found; CI requires it in the
+  // corpus's own tests.
+  const testing::BmpCorpus corpus = testing::FindBmpCorpus();
+  const fs::path folder = corpus.folder / "good";
   for (const char* name : {"pal8rle.bmp", "pal4rle.bmp"}) {
-    if (fs::exists(folder / name)) {
+    if (corpus.state == testing::BmpCorpus::State::kFound && fs::exists(folder / name)) {
       pictures.emplace_back(name, testing::ReadFileBytes((folder / name).string()));
     }
   }

@@ -85,7 +85,7 @@ void MainWindowLayoutTest::WindowHasItsCaptionPlaceAndBackground() {
   // Controls are placed in the client area, which begins right under the menu bar and is
   // as wide as the toolbar and as tall as the status bar's bottom edge (681 + 19).
   QWidget* client = form.ClientArea();
-  QCOMPARE(form.centralWidget(), client);
+  QVERIFY(form.centralWidget()->isAncestorOf(client));
   QCOMPARE(client->mapTo(&form, QPoint(0, 0)), QPoint(0, form.menuBar()->height()));
   QCOMPARE(client->size(), QSize(1024, 700));
   QCOMPARE(form.size(), QSize(1024, 700 + form.menuBar()->height()));

@@ -176,7 +176,10 @@ void MainWindowOpeningTest::TheCommandLine_data() {
   QTest::addColumn<QByteArray>("out");
   QTest::addColumn<QByteArray>("error");
   const QByteArray none;
-  const QByteArray version = "quorvane " QUORVANE_VERSION "\n";
+  const QByteArray version = "quorvane " QUORVANE_VERSION
+                             "\nCopyright (C) 2026 Quorvane spectroscopy team.\n"
+                             "Licence: proprietary, all rights reserved. It may be used and "
+                             "copied within the laboratory only.\n";
   QTest::newRow("nothing") << std::vector<std::string>{} << -1 << none << none << none;
   QTest::newRow("file") << std::vector<std::string>{"/data/s1.dat"} << -1
                         << QByteArray("/data/s1.dat") << none << none;
