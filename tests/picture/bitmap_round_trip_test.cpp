@@ -109,12 +109,10 @@ TEST(RoundTripBitmap, WritesWhatQtWritesForGeneratedPictures) {
 }
 
 TEST(RoundTripBitmap, WritesWhatQtWritesForTheBitmapSuite) {
-  const auto folder = testing::BmpCorpusFolder();
-  if (!folder) GTEST_SKIP() << "left out by QUORVANE_BMP_CORPUS=off";
-  ASSERT_TRUE(fs::is_directory(*folder))
-      << "the BMP corpus folder " << *folder
-      << " is missing; set QUORVANE_BMP_CORPUS to the corpus, or to off to leave it out";
-  const Outcome outcome = ExpectSameAsQt(BitmapsUnder(*folder));
+  const testing::BmpCorpus found = testing::FindBmpCorpus();
+  if (found.state == testing::BmpCorpus::State::kLeftOut) GTEST_SKIP() << found.note;
+  ASSERT_EQ(found.state, testing::BmpCorpus::State::kFound) << found.note;
+  const Outcome outcome = ExpectSameAsQt(BitmapsUnder(found.folder));
   EXPECT_GE(outcome.saved, 27) << "every good picture is saved";
 }
 
