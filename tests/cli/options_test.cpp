@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <sstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/convert_command.h"
 #include "cli/convert_options.h"
 #include "cli_runner.h"
+#include "platform/output_descriptor.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::cli {
@@ -25,11 +28,22 @@ struct CommandOutcome {
   std::string errors;
 };
 
+// The text written to a scratch file that stood in for a standard stream.
+std::string Contents(std::FILE* file) {
+  std::rewind(file);
+  std::string text;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
+  return text;
+}
+
 CommandOutcome RunInProcess(const Arguments& arguments) {
-  std::ostringstream out;
-  std::ostringstream errors;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out_file(std::tmpfile(), &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors_file(std::tmpfile(), &std::fclose);
+  if (!out_file || !errors_file) throw std::runtime_error("no scratch file for the output");
+  platform::OutputDescriptor out(fileno(out_file.get()));
+  platform::OutputDescriptor errors(fileno(errors_file.get()));
   const int status = RunConvert(arguments, out, errors);
-  return {status, out.str(), errors.str()};
+  return {status, Contents(out_file.get()), Contents(errors_file.get())};
 }
 
 struct UsageCase {
