@@ -28,7 +28,9 @@ void CheckCompleted(const std::vector<std::uint8_t>& file,
   if (!std::equal(file.begin(), file.begin() + kLines, carried.begin())) std::abort();
   for (std::int32_t k = 1; k <= state.SourceRecord.LineCount(); ++k) {
     const auto unscaled = state.ConvertedRecord.UnscaledLineField(static_cast<std::size_t>(k));
-    const auto at = file.begin() + kLines + (k - 1) * records::MeasurementLayout::kLineSize;
+    const auto at = file.begin() + kLines +
+                    static_cast<std::ptrdiff_t>(static_cast<std::size_t>(k - 1) *
+                                                records::MeasurementLayout::kLineSize);
     if (!std::equal(unscaled.begin(), unscaled.end(), at)) std::abort();
   }
 }

@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t capacity = data[0];
   IoResult io;
   TextReader reader(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), io);
+  std::string line;
   for (bool numbers = true; !reader.AtEnd(); numbers = !numbers) {
     for (int i = 0; numbers && i < 2; ++i) {
       const long double value = reader.ReadNumber();
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // A number is finite, or it is refused with 106 and reads as 0.
       if (refused ? value != 0 : !std::isfinite(value)) std::abort();
     }
-    const std::string line = numbers ? std::string() : reader.ReadLine(capacity);
+    line.clear();
+    if (!numbers) reader.ReadLineInto(capacity, line);
     if (line.size() > capacity || line.find_first_of("\r\n\x1a") != std::string::npos) std::abort();
     reader.SkipLine();
   }
