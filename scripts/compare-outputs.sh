@@ -51,8 +51,13 @@ run() {
   name=$1; binary=$2; shift 2
   root="$work/drive"
   rm -rf "$root" "$work/$name"
-  mkdir -p "$root/ZOKA/TEMP"
-  cp -r "$samples" "$root/data"
+  mkdir -p "$root/ZOKA/TEMP" "$root/data"
+  # A run of the whole folder needs every sample; a run of one file needs only that one.
+  if [ "$*" = data ]; then
+    cp "$samples"/* "$root/data/"
+  else
+    for file in "$@"; do cp "$samples/${file#data/}" "$root/data/"; done
+  fi
   (cd "$root" && env -i HOME="$root" QUORVANE_DRIVE_C="$root" USERNAME=anna \
      COMPUTERNAME=LAB-PC-7 OS=Windows_NT LANG=C.UTF-8 PATH=/usr/bin:/bin \
      "$binary" --json "$@" >"$root/stdout" 2>"$root/stderr" || true)

@@ -1,22 +1,10 @@
 #include "cli/zoka_check.h"
 
-#include <sys/stat.h>
-
-#include "platform/fixed_folders.h"
 #include "platform/text_encoding.h"
+#include "platform/zoka_folders.h"
 
 namespace quorvane::cli {
 namespace {
-
-bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0;
-}
 
 // The path as one word for a POSIX shell.
 std::string ShellWord(const std::string& text) {
@@ -32,15 +20,14 @@ std::string ShellWord(const std::string& text) {
 }  // namespace
 
 std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& folders) {
-  const std::string& temp = folders.ZokaTemp();
-  for (const std::string& folder : {folders.Zoka(), temp}) {
-    if (IsFolder(folder)) continue;
-    const std::string shown = platform::NativePathToUtf8(folder);
-    if (Exists(folder)) return shown + " is not a folder; ZOKA and ZOKA/TEMP must be folders";
-    return "folder " + shown + " does not exist; create it with: mkdir -p " +
-           platform::NativePathToUtf8(ShellWord(temp));
+  const auto missing = platform::FindMissingZokaFolder(folders);
+  if (!missing) return std::nullopt;
+  const std::string shown = platform::NativePathToUtf8(missing->path);
+  if (missing->exists_as_other) {
+    return shown + " is not a folder; ZOKA and ZOKA/TEMP must be folders";
   }
-  return std::nullopt;
+  return "folder " + shown + " does not exist; create it with: mkdir -p " +
+         platform::NativePathToUtf8(ShellWord(folders.ZokaTemp()));
 }
 
 }  // namespace quorvane::cli
