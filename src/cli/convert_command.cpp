@@ -21,6 +21,7 @@
 #include "platform/exception.h"
 #include "platform/os_error.h"
 #include "platform/output_descriptor.h"
+#include "platform/readable_file.h"
 #include "platform/text_encoding.h"
 
 namespace quorvane::cli {
@@ -32,6 +33,13 @@ std::string CountText(std::size_t count) {
   std::array<char, 24> digits{};
   const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
   return {digits.data(), end};
+}
+
+// Files of a folder left out for being shorter than a record, when there were any.
+std::string NotRecordsSentence(std::size_t count) {
+  if (count == 0) return {};
+  return ". " + CountText(count) +
+         (count == 1 ? " file is not a measurement record" : " files are not measurement records");
 }
 
 // One run over the sources of the command line, with its counts and its output.
@@ -62,12 +70,21 @@ class Batch {
   std::size_t converted_ = 0;
   std::size_t failed_ = 0;
   std::size_t skipped_ = 0;
+  std::size_t not_records_ = 0;
 };
 
 int Batch::Run() {
   SourceListEvents events;
   events.unreadable = [this](const std::string& path, const std::string& reason) {
     ReportFailure(path, reason);
+  };
+  events.not_a_record = [this](const std::string& path) {
+    ++not_records_;
+    if (options_.json) {
+      FileReport report{path, std::nullopt, {}, {}, std::nullopt};
+      report.not_a_record = true;
+      out_.Write(JsonReportLine(report));
+    }
   };
   events.nothing_to_convert = [this](const std::string& folder) {
     errors_.Write(std::string(kProgram) + ": nothing to convert in " + Shown(folder) + '\n');
@@ -93,6 +110,11 @@ int Batch::Run() {
       continue;
     }
     if (const auto reason = RefusalReason(file)) {
+      ReportFailure(file, *reason);
+      continue;
+    }
+    // Said once, in the system's words, rather than by each step that would fail to open it.
+    if (const auto reason = platform::WhyFileIsUnreadable(file)) {
       ReportFailure(file, *reason);
       continue;
     }
@@ -161,7 +183,7 @@ void Batch::ShowSummary(std::size_t not_started) {
                   (not_started == 1 ? " file" : " files") + " not converted\n");
   }
   errors_.Write("converted " + CountText(converted_) + ", failed " + CountText(failed_) +
-                ", skipped " + CountText(skipped_) + '\n');
+                ", skipped " + CountText(skipped_) + NotRecordsSentence(not_records_) + '\n');
 }
 
 int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescriptor& out,

@@ -29,7 +29,7 @@ std::string JsonReportLine(const FileReport& report) {
   for (const std::string& message : report.messages) {
     messages.append(QString::fromStdString(message));
   }
-  const QJsonObject object{
+  QJsonObject object{
       {"source", JsonName(report.source)},
       {"target", NameOrNull(report.target)},
       {"saved", report.target.has_value()},
@@ -37,6 +37,7 @@ std::string JsonReportLine(const FileReport& report) {
       {"messages", messages},
       {"error", StringOrNull(report.error)},
   };
+  if (report.not_a_record) object["skipped"] = true;
   return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
 }
 

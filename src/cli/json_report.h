@@ -15,6 +15,9 @@ struct FileReport {
   std::map<std::string, std::string> fields;
   std::vector<std::string> messages;
   std::optional<std::string> error;
+  // A file of a folder that is not a measurement record and was left out; only these lines
+  // carry the member "skipped" (true).
+  bool not_a_record = false;
 };
 
 // The report as one line of JSON, ending in a line feed, with the members error, fields,

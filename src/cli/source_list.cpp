@@ -10,6 +10,7 @@
 #include "conversion/save_converted_file.h"
 #include "platform/os_error.h"
 #include "platform/path_parts.h"
+#include "records/measurement_record.h"
 
 namespace quorvane::cli {
 namespace fs = std::filesystem;
@@ -25,11 +26,13 @@ std::string Reason(const std::error_code& error, const std::string& path) {
   return platform::OsErrorText(platform::OsErrorFromErrno(error.value(), path));
 }
 
-// Lists one folder: regular files (also through links) go to `files`, real subfolders to
-// `folders`. Returns false when the folder or one of its entries could not be read (a name too
+// Lists one folder: regular files (also through links) go to `files`, or to `not_records` when
+// they are shorter than a measurement record (a README, a table, a picture), real subfolders
+// to `folders`. Returns false when the folder or one of its entries could not be read (a name too
 // long for the system, a broken link); what was listed before a failure is kept.
 bool ListFolder(const std::string& folder, std::vector<std::string>& files,
-                std::vector<std::string>& folders, const SourceListEvents& events) {
+                std::vector<std::string>& not_records, std::vector<std::string>& folders,
+                const SourceListEvents& events) {
   std::error_code error;
   fs::directory_iterator it(folder, error);
   if (error) {
@@ -46,13 +49,14 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& files,
       continue;
     }
     const bool regular = !type_error && it->is_regular_file(type_error);
+    const std::uintmax_t size = regular ? it->file_size(type_error) : 0;
     if (type_error) {
       // A link whose target is gone or that points at itself, or a file that vanished
       // between the listing and this look at it.
       events.unreadable(path, Reason(type_error, path));
       all_read = false;
     } else if (regular && !IsConvertedRecordName(path) && !IsSaveTemporaryName(path)) {
-      files.push_back(path);
+      (size < records::MeasurementLayout::kSize ? not_records : files).push_back(path);
     }
   }
   if (error) {
@@ -66,12 +70,17 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& files,
 // costs only its own contents.
 std::vector<std::string> WalkFolder(const std::string& folder, const SourceListEvents& events) {
   std::vector<std::string> files;
+  std::vector<std::string> not_records;
   std::vector<std::string> pending{folder};
   bool all_read = true;
   while (!pending.empty()) {
     const std::string next = std::move(pending.back());
     pending.pop_back();
-    all_read = ListFolder(next, files, pending, events) && all_read;
+    all_read = ListFolder(next, files, not_records, pending, events) && all_read;
+  }
+  std::sort(not_records.begin(), not_records.end());
+  if (events.not_a_record) {
+    for (const std::string& path : not_records) events.not_a_record(path);
   }
   if (files.empty() && all_read && events.nothing_to_convert) events.nothing_to_convert(folder);
   std::sort(files.begin(), files.end());

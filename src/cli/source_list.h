@@ -11,13 +11,17 @@ struct SourceListEvents {
   // A folder or file below a given folder that could not be read: its path and the
   // operating system's reason. The walk goes on with everything else.
   std::function<void(const std::string& path, const std::string& reason)> unreadable;
+  // A file below a given folder that is too short to be a measurement record, so not taken:
+  // lab folders hold notes, tables and pictures beside the records. Named in sorted order.
+  std::function<void(const std::string& path)> not_a_record;
   // A folder, read without trouble, that holds nothing to convert.
   std::function<void(const std::string& folder)> nothing_to_convert;
 };
 
 // Expands the command line's paths into the sources to convert: a file stands for itself; a
 // folder for every regular file below it, recursively and in byte order of the paths, that
-// is neither a converted record nor a save's temporary file (IsWalkExcludedName). Links to
+// is at least one measurement record long and neither a converted record nor a save's
+// temporary file. Links to
 // folders are not followed, so a link that points back up cannot loop.
 std::vector<std::string> ExpandSources(const std::vector<std::string>& paths,
                                        const SourceListEvents& events);

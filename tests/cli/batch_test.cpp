@@ -16,6 +16,7 @@ namespace quorvane::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::MeasurementRecordBuilder;
 using testing::TempDrive;
 
 std::vector<std::string> FolderContents(const std::string& folder) {
@@ -33,12 +34,15 @@ TEST(ExpandSources, AFolderStandsForItsFilesInSortedOrderWithoutConvertedOrSavin
   for (const char* name :
        {"data/z.dat", "data/a.dat", "data/b/m.dat", "data/a.dat.vxq", "data/B.VXQ",
         "data/with blank.dat", "data/a.dat.vxq.saving-4711", "data/b/m.dat.vxq.saving-Xy3kQ9"}) {
-    testing::WriteFileBytes(drive.File(name), {1});
+    WriteRecordSizedFile(drive.File(name));
   }
+  testing::WriteFileBytes(drive.File("data/b/notes.txt"), {'h', 'i'});
   fs::create_symlink(drive.File("data"), drive.File("data/b/loop"));  // a link back up
   fs::create_symlink(drive.File("data/self"), drive.File("data/self"));
   std::vector<std::string> reported;
+  std::vector<std::string> not_records;
   SourceListEvents events;
+  events.not_a_record = [&](const std::string& path) { not_records.push_back(path); };
   events.unreadable = [&](const std::string& path, const std::string&) {
     reported.push_back(path);
   };
@@ -48,6 +52,7 @@ TEST(ExpandSources, AFolderStandsForItsFilesInSortedOrderWithoutConvertedOrSavin
                                       drive.File("data/with blank.dat"), drive.File("data/z.dat"),
                                       drive.File("single.dat")}));
   EXPECT_EQ(reported, std::vector<std::string>{drive.File("data/self")});
+  EXPECT_EQ(not_records, std::vector<std::string>{drive.File("data/b/notes.txt")});
 }
 
 TEST(ConvertCommand, ConvertsAFolderAndSummarisesTheRun) {
@@ -55,7 +60,9 @@ TEST(ConvertCommand, ConvertsAFolderAndSummarisesTheRun) {
   fs::create_directories(drive.File("in/sub"));
   GoodRecord().WriteTo(drive.File("in/one.dat"));
   GoodRecord().WriteTo(drive.File("in/sub/two\nlines \xFF.dat"));
-  GoodRecord().WriteTo(drive.File("in/short.dat"), 0, 10);
+  MeasurementRecordBuilder zero = GoodRecord();
+  zero.F2(0);
+  zero.WriteTo(drive.File("in/zero.dat"));
   const FullRun run = RunCapturingErrors(drive, "--json " + Quoted(drive.File("in")));
   EXPECT_EQ(run.status, 1);
   ASSERT_EQ(run.lines.size(), 3u);
@@ -63,6 +70,49 @@ TEST(ConvertCommand, ConvertsAFolderAndSummarisesTheRun) {
   EXPECT_TRUE(fs::exists(drive.File("in/one.dat.vxq")));
   EXPECT_TRUE(fs::exists(drive.File("in/sub/two\nlines \xFF.dat.vxq")));
   EXPECT_NE(run.errors.find("converted 2, failed 1, skipped 0\n"), std::string::npos) << run.errors;
+}
+
+// Lab folders hold notes, tables and pictures beside the records: a walk leaves out whatever is
+// shorter than a record and counts it, while a file named on its own is still converted.
+TEST(ConvertCommand, AWalkCountsFilesShorterThanARecordInsteadOfFailingThem) {
+  struct Case {
+    std::vector<std::string> short_files;  // below the folder "lab"
+    std::string summary;
+  };
+  const std::vector<Case> cases = {
+      {{"README.txt"}, "converted 1, failed 1, skipped 0. 1 file is not a measurement record\n"},
+      {{"sub/photo.png", "data.csv", "empty", "one-short.dat"},
+       "converted 1, failed 1, skipped 0. 4 files are not measurement records\n"},
+  };
+  for (const Case& c : cases) {
+    TempDrive drive;
+    fs::create_directories(drive.File("lab/sub"));
+    GoodRecord().WriteTo(drive.File("lab/sub/record.dat"));
+    for (const std::string& name : c.short_files) {
+      const std::size_t size = name == "empty" ? 0 : name == "one-short.dat" ? 3'054'543 : 100;
+      testing::WriteFileBytes(drive.File("lab/" + name), std::vector<std::uint8_t>(size, 'x'));
+    }
+    GoodRecord().WriteTo(drive.File("named.dat"), 0, 100);
+    const FullRun run = RunCapturingErrors(
+        drive, "--json " + Quoted(drive.File("lab")) + " " + Quoted(drive.File("named.dat")));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, drive.File("lab/sub/record.dat") + ": Saved in the same directory\n" +
+                              drive.File("named.dat") + ": Too old file\n" + c.summary);
+    std::vector<std::string> sorted = c.short_files;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_EQ(run.lines.size(), sorted.size() + 2);
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+      const QJsonObject json = JsonObjectOf(run.lines[i]);
+      EXPECT_EQ(Utf8(json["source"]), drive.File("lab/" + sorted[i]));
+      EXPECT_EQ(json["skipped"], true);
+      EXPECT_EQ(json["saved"], false);
+      EXPECT_TRUE(json["error"].isNull());
+      EXPECT_FALSE(fs::exists(drive.File("lab/" + sorted[i] + ".vxq")));
+    }
+    EXPECT_FALSE(JsonObjectOf(run.lines[sorted.size()]).contains("skipped"));
+    EXPECT_EQ(JsonObjectOf(run.lines.back())["messages"], QJsonArray{"Too old file"});
+    EXPECT_TRUE(fs::exists(drive.File("lab/sub/record.dat.vxq")));
+  }
 }
 
 TEST(ConvertCommand, AFolderWithNothingToConvertSaysSo) {

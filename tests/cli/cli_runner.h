@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,13 @@ inline QJsonObject JsonObjectOf(const std::string& line) {
 
 inline std::string Utf8(const QJsonValue& value) {
   return value.toString().toStdString();
+}
+
+// A file as long as a measurement record, so that a folder walk takes it; sparse, so that many
+// cost no disk space. Its contents are not a valid record.
+inline void WriteRecordSizedFile(const std::string& path) {
+  testing::WriteFileBytes(path, {});
+  std::filesystem::resize_file(path, 3'054'544);
 }
 
 inline testing::MeasurementRecordBuilder GoodRecord() {

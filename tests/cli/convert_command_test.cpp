@@ -69,7 +69,29 @@ TEST(ConvertCommand, MessagesGoToStandardErrorPrefixedWithTheFileName) {
   const FullRun run = RunCapturingErrors(drive, Quoted(missing));
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.lines.empty());
-  EXPECT_NE(run.errors.find(missing + ": File not open\n"), std::string::npos) << run.errors;
+  EXPECT_NE(run.errors.find(missing + ": No such file or directory\n"), std::string::npos)
+      << run.errors;
+}
+
+TEST(ConvertCommand, ASourceThatCannotBeOpenedIsReportedOnceWithTheSystemsReason) {
+  TempDrive drive;
+  GoodRecord().WriteTo(drive.File("plain.dat"));
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  for (const Case& c : {Case{drive.File("sampel.dat"), "No such file or directory"},
+                        Case{drive.File("plain.dat/inner.dat"), "Not a directory"}}) {
+    const FullRun run = RunCapturingErrors(drive, "--json " + Quoted(c.path));
+    EXPECT_EQ(run.status, 1) << c.path;
+    EXPECT_EQ(run.errors, c.path + ": " + c.reason + "\nconverted 0, failed 1, skipped 0\n");
+    ASSERT_EQ(run.lines.size(), 1u) << c.path;
+    const QJsonObject json = JsonObjectOf(run.lines[0]);
+    EXPECT_EQ(Utf8(json["source"]), c.path);
+    EXPECT_EQ(Utf8(json["error"]), c.reason);
+    EXPECT_EQ(json["saved"], false);
+    EXPECT_FALSE(json.contains("skipped"));
+  }
 }
 
 TEST(ConvertCommand, QuietLeavesOutTheConfirmationsButNotTheErrorsOrTheSummary) {

@@ -41,7 +41,7 @@ void WriteAll(int fd, const std::string& text) {
 // Folders that nobody but root may list: no permission at all, or passage without listing.
 void LockFolder(const std::string& path, mode_t mode = 0) {
   fs::create_directories(path);
-  testing::WriteFileBytes(path + "/hidden.dat", {1});
+  WriteRecordSizedFile(path + "/hidden.dat");
   ::chmod(path.c_str(), mode);
 }
 
@@ -55,7 +55,7 @@ TEST(ExpandSources, UnreadableFoldersAreReportedEachAndTheWalkLosesNothingElse) 
     fs::create_directories(sub);
     for (int file = 0; file < 50; ++file) {
       const std::string path = sub + "/f" + std::to_string(100 + file) + ".dat";
-      testing::WriteFileBytes(path, {1});
+      WriteRecordSizedFile(path);
       expected.insert(path);
     }
   }
