@@ -14,6 +14,7 @@
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
 #include "conversion/conversion_context.h"
+#include "conversion/converted_record_name.h"
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/resave_bitmap.h"
@@ -140,7 +141,9 @@ void Batch::ReportFailure(const std::string& path, const std::string& reason) {
 // Files that must not be converted although they were named.
 std::optional<std::string> Batch::RefusalReason(const std::string& file) const {
   if (IsSaveTemporaryName(file)) return "a temporary file of a save; not converted";
-  if (IsConvertedRecordName(file)) return "already a converted record; not converted again";
+  if (conversion::IsConvertedRecordName(file)) {
+    return std::string(conversion::kConvertedRecordRefusal);
+  }
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "conversion/converted_record_name.h"
 #include "conversion/save_converted_file.h"
 #include "platform/os_error.h"
 #include "platform/path_parts.h"
@@ -55,7 +56,7 @@ bool ListFolder(const std::string& folder, std::vector<std::string>& files,
       // between the listing and this look at it.
       events.unreadable(path, Reason(type_error, path));
       all_read = false;
-    } else if (regular && !IsConvertedRecordName(path) && !IsSaveTemporaryName(path)) {
+    } else if (regular && !conversion::IsConvertedRecordName(path) && !IsSaveTemporaryName(path)) {
       (size < records::MeasurementLayout::kSize ? not_records : files).push_back(path);
     }
   }
@@ -88,11 +89,6 @@ std::vector<std::string> WalkFolder(const std::string& folder, const SourceListE
 }
 
 }  // namespace
-
-bool IsConvertedRecordName(const std::string& path) {
-  const std::string name = LowerCase(platform::SplitPath(path).name);
-  return name.size() >= 4 && name.compare(name.size() - 4, 4, ".vxq") == 0;
-}
 
 bool IsSaveTemporaryName(const std::string& path) {
   return LowerCase(platform::SplitPath(path).name).find(".vxq.saving-") != std::string::npos;

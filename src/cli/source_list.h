@@ -26,9 +26,6 @@ struct SourceListEvents {
 std::vector<std::string> ExpandSources(const std::vector<std::string>& paths,
                                        const SourceListEvents& events);
 
-// A converted record's name: it ends in ".vxq" (in any case, as files copied from Windows
-// may have it).
-bool IsConvertedRecordName(const std::string& path);
 // A temporary file of a save in progress, or one left behind by an interrupted save of an
 // older version ("FILE.vxq.saving-...").
 bool IsSaveTemporaryName(const std::string& path);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/path_parts.h"
+
 namespace quorvane::conversion {
 
 bool IsConvertedRecordName(const std::string& path) {
   constexpr std::string_view kExtension = ".vxq";
-  const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+  const std::string name = platform::SplitPath(path).name;
   if (name.size() < kExtension.size()) return false;
   return std::equal(kExtension.begin(), kExtension.end(), name.end() - kExtension.size(),
                     [](char expected, char given) {
