@@ -19,13 +19,21 @@ namespace L = layout;
 // colour picture loads as four bytes a pixel.
 constexpr std::uint64_t kReaderAllocationLimit = std::uint64_t{128} << 20;
 
+bool IsRunLength(const BitmapHeader& header) {
+  return header.compression == L::kRle8 || header.compression == L::kRle4;
+}
+
 // Pictures that pass the check but that Qt's reader does not load: those with the 52- and
 // 56-byte headers, two bits per pixel, or colour pictures past its allocation limit.
+// Run-length pictures never reach that reader: our own decoder takes them, whatever their
+// header.
 bool QtLoads(const BitmapHeader& header) {
-  if (header.header_size == L::kInfoHeaderSize52 || header.header_size == L::kInfoHeaderSize56) {
-    return false;
+  if (!IsRunLength(header)) {
+    if (header.header_size == L::kInfoHeaderSize52 || header.header_size == L::kInfoHeaderSize56) {
+      return false;
+    }
+    if (header.bit_count == 2) return false;
   }
-  if (header.bit_count == 2) return false;
   const std::uint64_t pixels =
       static_cast<std::uint64_t>(header.width) * static_cast<std::uint64_t>(header.rows);
   return header.bit_count <= 8 || 4 * pixels <= kReaderAllocationLimit;
@@ -79,7 +87,7 @@ void DecodeRunLengthRows(std::span<const std::uint8_t> file, const BitmapHeader&
 
 void DecodePixels(std::span<const std::uint8_t> file, const BitmapHeader& header,
                   const SavedRows& saved) {
-  if (header.compression == L::kRle8 || header.compression == L::kRle4) {
+  if (IsRunLength(header)) {
     DecodeRunLengthRows(file, header, saved);
     return;
   }

@@ -199,6 +199,7 @@ const std::map<std::string, Outcome> kRegressions = {
     {"crash-pal8-low-nibble-index.bmp", Outcome::kShown},
     {"crash-pal8-one-colour.bmp", Outcome::kShown},
     {"pal8-index-beyond-palette.bmp", Outcome::kShown},
+    {"rle4-header-52.bmp", Outcome::kShown},
 };
 
 TEST(BitmapRegressions, EachPictureIsSavedBackAsShownOrRefusedAsItsRowSays) {
