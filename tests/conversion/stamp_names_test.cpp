@@ -13,7 +13,6 @@
 #include "conversion/process_spectrum_file.h"
 #include "conversion/stamp_names.h"
 #include "environment/process_environment.h"
-#include "picture/bitmap_file.h"
 #include "platform/system_names.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
@@ -161,7 +160,7 @@ TEST_F(StampNamesTest, ARunLooksTheNamesUpOnceForAllItsFiles) {
     return std::optional<std::string>("anna");
   };
   ConversionContext context(testing::SettingsFor(drive_.Root(), "de_DE.UTF-8"),
-                            &snapshot.Snapshot(), picture::InProcessDecoding(), platform);
+                            &snapshot.Snapshot(), testing::TestPictureDecoding(), platform);
   for (int file = 0; file < 3; ++file) {
     ASSERT_EQ(Convert(context).StampedName(Name::kUser, 1), "anna");
   }
