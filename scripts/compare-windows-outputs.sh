@@ -1,0 +1,273 @@
+#!/usr/bin/env bash
+# Converts the same generated records with the Linux quorvane-convert and with
+# quorvane-convert.exe under Wine, in the locales en_US, de_DE, el_GR, ru_RU and cs_CZ, and
+# checks that both write the same bytes: every .vxq, the exported xxxx.BMP, the three scratch
+# files, the messages on standard error, the JSON lines and the exit status.
+#
+#   scripts/compare-windows-outputs.sh [--linux-build DIR] [--windows-build DIR]
+#                                      [--every-file-everywhere] [--linux-both-sides]
+#
+# --linux-build holds the Linux quorvane-convert and quorvane_sample_records (default
+# build/bench, the bench preset; both are brought up to date first), --windows-build the
+# Windows quorvane-convert.exe (default build/windows). --linux-both-sides runs the Linux
+# program in place of the Windows one: a check of this script, which must find no difference.
+#
+# What is set aside, and nothing else:
+# - the date: the three day numbers of a converted record (Date1 to Date3, 24 bytes at offset
+#   3,054,888 of the 3,564,928) and the date after "Today is  " in the messages and in the
+#   JSON's Label2, written in each system's short date format;
+# - the spelling of the drive's paths: Windows writes Z:\...\drive\data\x.dat where Linux
+#   writes /.../drive/data/x.dat (Wine's drive Z: is the Linux root). The drive's absolute
+#   path in Windows form becomes the Linux one and, within a path that begins with it or with
+#   the data folder's name, backslashes become slashes.
+#
+# Both sides stamp the same names: USERNAME anna, COMPUTERNAME LAB-PC-7, OS Windows_NT. Wine
+# sets USERNAME and COMPUTERNAME of the first Windows program from the Linux user and host,
+# whatever the environment says, so the Windows program is started through cmd.exe, which
+# sets them for it as a Windows parent does.
+#
+# Runs: all records in one batch in each locale (every .vxq, message and JSON line); each
+# record alone in en_US (the exported picture and scratch files of every record), and in the
+# other locales each record whose spectrum lines make scratch files of their own
+# (--every-file-everywhere: each record alone in every locale).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+linux_build="$here/build/bench"
+windows_build="$here/build/windows"
+every_file_everywhere=0
+linux_both_sides=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --linux-build) linux_build=$(cd "$2" && pwd); shift 2 ;;
+    --windows-build) windows_build=$(cd "$2" && pwd); shift 2 ;;
+    --every-file-everywhere) every_file_everywhere=1; shift ;;
+    --linux-both-sides) linux_both_sides=1; shift ;;
+    *)
+      echo "usage: $0 [--linux-build DIR] [--windows-build DIR] [--every-file-everywhere]" \
+           "[--linux-both-sides]" >&2
+      exit 2
+      ;;
+  esac
+done
+corpus="${QUORVANE_BMP_CORPUS:-$here/../shared/bmp-corpus}"
+locales="en_US de_DE el_GR ru_RU cs_CZ"
+
+if [ "$linux_build" = "$here/build/bench" ]; then
+  (cd "$here" && cmake --preset bench >/dev/null &&
+     cmake --build --preset bench --target quorvane-convert quorvane_sample_records >/dev/null)
+fi
+linux_program="$linux_build/src/cli/quorvane-convert"
+windows_program="$windows_build/src/cli/quorvane-convert.exe"
+for program in "$linux_program" "$linux_build/bench/quorvane_sample_records"; do
+  [ -x "$program" ] || { echo "missing: $program" >&2; exit 1; }
+done
+if [ "$linux_both_sides" -eq 0 ]; then
+  [ -f "$windows_program" ] || { echo "missing: $windows_program" >&2; exit 1; }
+  export WINEPREFIX="${WINEPREFIX:-$windows_build/wineprefix}"
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  unset DISPLAY
+  windows_program_path=$(winepath -w "$windows_program")
+fi
+for locale in $locales; do
+  if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf-\?8$"; then
+    echo "the locale ${locale}.UTF-8 is not generated (scripts/test-windows.sh makes it)" >&2
+    exit 1
+  fi
+done
+
+# Every save is flushed to the disk; in memory (/dev/shm) the thousands of them cost nothing.
+scratch=${TMPDIR:-/tmp}
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] &&
+   [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -gt 4000000 ]; then
+  scratch=/dev/shm
+fi
+work=$(mktemp -d "$scratch/quorvane-windows-compare-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+samples="$work/samples"
+"$linux_build/bench/quorvane_sample_records" kinds "$samples" $(find "$corpus" -name '*.bmp' | sort)
+"$linux_build/bench/quorvane_sample_records" full "$samples" 3
+
+# convert SIDE LOCALE NAME ARGUMENT...: converts in a fresh drive at $work/drive (the same path
+# for both sides: the absolute source path is part of the output) and keeps the drive as NAME.
+convert() {
+  side=$1; locale=$2; name=$3; shift 3
+  root="$work/drive"
+  rm -rf "$root" "$work/$name"
+  mkdir -p "$root/ZOKA/TEMP" "$root/data"
+  # Links, not copies: the programs only read their sources.
+  if [ "$*" = data ]; then
+    ln "$samples"/* "$root/data/"
+  else
+    for file in "$@"; do ln "$samples/${file#data/}" "$root/data/"; done
+  fi
+  status=0
+  if [ "$side" = linux ] || [ "$linux_both_sides" -eq 1 ]; then
+    (cd "$root" && env -i HOME="$root" QUORVANE_DRIVE_C="$root" USERNAME=anna \
+       COMPUTERNAME=LAB-PC-7 OS=Windows_NT LANG="$locale.UTF-8" PATH=/usr/bin:/bin \
+       "$linux_program" --json "$@" >"$root/stdout" 2>"$root/stderr") || status=$?
+  else
+    (cd "$root" && env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" \
+       WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$locale.UTF-8" \
+       QUORVANE_DRIVE_C="$(winepath -w "$root")" \
+       wine cmd /c "set USERNAME=anna&& set COMPUTERNAME=LAB-PC-7&& set OS=Windows_NT&& \"$windows_program_path\" --json $*" \
+       >"$root/stdout" 2>"$root/stderr") || status=$?
+  fi
+  echo "$status" >"$root/status"
+  if [ "$side" = windows ] && [ "$linux_both_sides" -eq 0 ]; then
+    winepath -w "$root" >"$root/windows-root"
+  fi
+  mv "$root" "$work/$name"
+}
+
+# The comparison of two drives, linux/ and windows/, run once as a coprocess. Given a line
+# "compare WHAT", it prints a line "DIFFERENT: WHAT: ..." for each output that differs, dates
+# and path spellings aside (see above); given "scratch FOLDER", a fingerprint of the scratch
+# files in FOLDER; then "done".
+comparer=$(cat <<'PYTHON'
+import hashlib, json, os, re, sys
+
+work, drive = sys.argv[1:3]
+linux, windows = os.path.join(work, "linux"), os.path.join(work, "windows")
+DATES = (3054888, 3054888 + 24)
+CONVERTED_SIZE = 3564928
+TODAY = re.compile(rb"(Today is  )[^\r\n\"]*")
+
+def unix_paths(text, win_root):
+    """The drive's paths in Linux spelling: its Windows-form root, and the data folder."""
+    if win_root:
+        text = re.sub(re.escape(win_root) + r"[^\s\"'*?<>|:]*",
+                      lambda m: drive + m.group(0)[len(win_root):].replace("\\", "/"), text)
+    return re.sub(r"(?<![\w/\\])data\\[^\s\"'*?<>|:]*",
+                  lambda m: m.group(0).replace("\\", "/"), text)
+
+def messages(path, win_root):
+    data = TODAY.sub(rb"\1<date>", open(path, "rb").read())
+    return unix_paths(data.decode("latin-1"), win_root).encode("latin-1")
+
+def json_lines(path, win_root):
+    def clean(v):
+        if isinstance(v, dict):
+            return {k: clean(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [clean(x) for x in v]
+        if isinstance(v, str):
+            return re.sub(r"^(Today is  ).*", r"\1<date>", unix_paths(v, win_root), flags=re.S)
+        return v
+    lines = []
+    for line in open(path, "rb").read().split(b"\n"):
+        try:
+            # Member order is kept: both programs must write the same members in one order.
+            lines.append(json.dumps(clean(json.loads(line)), ensure_ascii=False) if line else "")
+        except ValueError:
+            lines.append("not JSON: " + line.decode("latin-1"))
+    return lines
+
+def record(path):
+    data = bytearray(open(path, "rb").read())
+    if len(data) == CONVERTED_SIZE:
+        data[DATES[0]:DATES[1]] = bytes(DATES[1] - DATES[0])
+    return bytes(data)
+
+def read(path):
+    return open(path, "rb").read()
+
+def differences():
+    root_file = os.path.join(windows, "windows-root")
+    win_root = open(root_file).read().strip() if os.path.exists(root_file) else None
+    pairs = [("exit status", read, "status"),
+             ("the JSON lines", lambda p: json_lines(p, None), "stdout"),
+             ("the messages", lambda p: messages(p, None), "stderr")]
+    for what, reader, name in pairs:
+        windows_reader = reader
+        if name == "stdout":
+            windows_reader = lambda p: json_lines(p, win_root)
+        elif name == "stderr":
+            windows_reader = lambda p: messages(p, win_root)
+        if reader(os.path.join(linux, name)) != windows_reader(os.path.join(windows, name)):
+            yield what
+    files = ["ZOKA/xxxx.BMP", "ZOKA/TEMP/N.txt", "ZOKA/TEMP/D.txt", "ZOKA/TEMP/Dnorm.txt"]
+    files += ["data/" + name for name in sorted(set(os.listdir(os.path.join(linux, "data"))) |
+                                                 set(os.listdir(os.path.join(windows, "data"))))]
+    for name in files:
+        a, b = os.path.join(linux, name), os.path.join(windows, name)
+        if os.path.exists(a) != os.path.exists(b):
+            yield name + " (made by one side only)"
+        elif os.path.exists(a) and (record(a) if name.endswith(".vxq") else read(a)) != (
+                record(b) if name.endswith(".vxq") else read(b)):
+            yield name
+
+def scratch_files(folder):
+    """The scratch files a run left in `folder`, as one text."""
+    texts = []
+    for name in ("N.txt", "D.txt", "Dnorm.txt"):
+        path = os.path.join(folder, "ZOKA", "TEMP", name)
+        texts.append(repr(read(path)) if os.path.exists(path) else "none")
+    return hashlib.sha256(" ".join(texts).encode()).hexdigest()
+
+for line in sys.stdin:
+    command, _, argument = line.rstrip("\n").partition(" ")
+    if command == "scratch":
+        print(scratch_files(argument))
+    else:
+        for difference in differences():
+            print(f"DIFFERENT: {argument}: {difference}")
+    print("done", flush=True)
+PYTHON
+)
+coproc COMPARER { python3 -c "$comparer" "$work" "$work/drive"; }
+
+# ask COMMAND ARGUMENT: the comparer's answer, on standard output.
+ask() {
+  echo "$1 $2" >&"${COMPARER[1]}"
+  while read -r line <&"${COMPARER[0]}"; do
+    [ "$line" = done ] && break
+    echo "$line"
+  done
+}
+
+failures=0
+comparisons=0
+# check WHAT: compares the drives linux/ and windows/ and prints what differs.
+check() {
+  comparisons=$((comparisons + 1))
+  report=$(ask compare "$1")
+  if [ -n "$report" ]; then
+    echo "$report"
+    failures=$((failures + 1))
+  fi
+}
+
+for locale in $locales; do
+  convert linux "$locale" linux data
+  convert windows "$locale" windows data
+  check "$locale, one batch"
+done
+
+# Each record alone in en_US; in the other locales too where its spectrum lines make other
+# scratch files than the record before it (the records that differ in their picture only
+# share the lines of the one before).
+previous=""
+for sample in $(ls "$samples"); do
+  convert linux en_US linux "data/$sample"
+  scratch=$(ask scratch "$work/linux")
+  convert windows en_US windows "data/$sample"
+  check "en_US, $sample"
+  if [ "$every_file_everywhere" -eq 1 ] || [ "$scratch" != "$previous" ]; then
+    for locale in $locales; do
+      [ "$locale" = en_US ] && continue
+      convert linux "$locale" linux "data/$sample"
+      convert windows "$locale" windows "data/$sample"
+      check "$locale, $sample"
+    done
+  fi
+  previous=$scratch
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures of $comparisons comparisons found differences"
+  exit 1
+fi
+echo "all outputs identical: $comparisons comparisons of $(ls "$samples" | wc -l) records," \
+     "in one batch and alone, in $locales"
