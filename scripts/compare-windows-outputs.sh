@@ -126,66 +126,46 @@ convert() {
 # and path spellings aside (see above); given "scratch FOLDER", a fingerprint of the scratch
 # files in FOLDER; then "done".
 comparer=$(cat <<'PYTHON'
-import hashlib, json, os, re, sys
+import hashlib, os, re, sys
 
-work, drive = sys.argv[1:3]
+work, drive = sys.argv[1], os.fsencode(sys.argv[2])
 linux, windows = os.path.join(work, "linux"), os.path.join(work, "windows")
 DATES = (3054888, 3054888 + 24)
 CONVERTED_SIZE = 3564928
 TODAY = re.compile(rb"(Today is  )[^\r\n\"]*")
 
-def unix_paths(text, win_root):
-    """The drive's paths in Linux spelling: its Windows-form root, and the data folder."""
+def read(path):
+    return open(path, "rb").read()
+
+def unix_paths(data, win_root, backslash):
+    """The drive's paths in Linux spelling: its Windows-form root, and the data folder.
+    `backslash` is a backslash as the text writes it (doubled in JSON)."""
+    end = rb"[^\s\"'*?<>|:]*"
     if win_root:
-        text = re.sub(re.escape(win_root) + r"[^\s\"'*?<>|:]*",
-                      lambda m: drive + m.group(0)[len(win_root):].replace("\\", "/"), text)
-    return re.sub(r"(?<![\w/\\])data\\[^\s\"'*?<>|:]*",
-                  lambda m: m.group(0).replace("\\", "/"), text)
+        root = win_root.replace(b"\\", backslash)
+        data = re.sub(re.escape(root) + end,
+                      lambda m: drive + m.group(0)[len(root):].replace(backslash, b"/"), data)
+    return re.sub(rb"(?<![\w/\\])data" + re.escape(backslash) + end,
+                  lambda m: m.group(0).replace(backslash, b"/"), data)
 
-def messages(path, win_root):
-    data = TODAY.sub(rb"\1<date>", open(path, "rb").read())
-    return unix_paths(data.decode("latin-1"), win_root).encode("latin-1")
-
-def json_lines(path, win_root):
-    def clean(v):
-        if isinstance(v, dict):
-            return {k: clean(x) for k, x in v.items()}
-        if isinstance(v, list):
-            return [clean(x) for x in v]
-        if isinstance(v, str):
-            return re.sub(r"^(Today is  ).*", r"\1<date>", unix_paths(v, win_root), flags=re.S)
-        return v
-    lines = []
-    for line in open(path, "rb").read().split(b"\n"):
-        try:
-            # Member order is kept: both programs must write the same members in one order.
-            lines.append(json.dumps(clean(json.loads(line)), ensure_ascii=False) if line else "")
-        except ValueError:
-            lines.append("not JSON: " + line.decode("latin-1"))
-    return lines
+def text(path, win_root, backslash):
+    return unix_paths(TODAY.sub(rb"\1<date>", read(path)), win_root, backslash)
 
 def record(path):
-    data = bytearray(open(path, "rb").read())
+    data = bytearray(read(path))
     if len(data) == CONVERTED_SIZE:
         data[DATES[0]:DATES[1]] = bytes(DATES[1] - DATES[0])
     return bytes(data)
 
-def read(path):
-    return open(path, "rb").read()
-
 def differences():
     root_file = os.path.join(windows, "windows-root")
-    win_root = open(root_file).read().strip() if os.path.exists(root_file) else None
-    pairs = [("exit status", read, "status"),
-             ("the JSON lines", lambda p: json_lines(p, None), "stdout"),
-             ("the messages", lambda p: messages(p, None), "stderr")]
-    for what, reader, name in pairs:
-        windows_reader = reader
-        if name == "stdout":
-            windows_reader = lambda p: json_lines(p, win_root)
-        elif name == "stderr":
-            windows_reader = lambda p: messages(p, win_root)
-        if reader(os.path.join(linux, name)) != windows_reader(os.path.join(windows, name)):
+    win_root = read(root_file).strip() if os.path.exists(root_file) else None
+    if read(os.path.join(linux, "status")) != read(os.path.join(windows, "status")):
+        yield "exit status"
+    for what, name, backslash in (("the JSON lines", "stdout", b"\\\\"),
+                                  ("the messages", "stderr", b"\\")):
+        if (text(os.path.join(linux, name), None, backslash) !=
+                text(os.path.join(windows, name), win_root, backslash)):
             yield what
     files = ["ZOKA/xxxx.BMP", "ZOKA/TEMP/N.txt", "ZOKA/TEMP/D.txt", "ZOKA/TEMP/Dnorm.txt"]
     files += ["data/" + name for name in sorted(set(os.listdir(os.path.join(linux, "data"))) |
