@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "support/support_os.h"
+
 namespace quorvane::testing {
 
 // Sets an environment variable for the life of the object and puts back what was there.
@@ -11,13 +13,13 @@ class ScopedEnvironmentVariable {
  public:
   ScopedEnvironmentVariable(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) previous_ = old;
-    ::setenv(name, value, 1);
+    SetEnvironmentValue(name, value);
   }
   ~ScopedEnvironmentVariable() {
     if (previous_) {
-      ::setenv(name_.c_str(), previous_->c_str(), 1);
+      SetEnvironmentValue(name_, *previous_);
     } else {
-      ::unsetenv(name_.c_str());
+      UnsetEnvironmentValue(name_);
     }
   }
   ScopedEnvironmentVariable(const ScopedEnvironmentVariable&) = delete;

@@ -26,14 +26,18 @@ std::string MakeTemporaryFolder(const std::string& prefix) {
   throw std::runtime_error("no temporary folder could be made");
 }
 
+// The C library's copy of the environment (getenv) and the process's environment block
+// (GetEnvironmentStrings, what a child inherits) both change. The C library has no empty
+// variables: _putenv_s with an empty value removes one, so an empty value is set in the block
+// alone.
 void SetEnvironmentValue(const std::string& name, const std::string& value) {
   ::_putenv_s(name.c_str(), value.c_str());
+  if (value.empty()) ::SetEnvironmentVariableA(name.c_str(), "");
 }
 
-// _putenv_s with an empty value removes the variable, from the C library's copy and from the
-// process's environment block alike.
 void UnsetEnvironmentValue(const std::string& name) {
   ::_putenv_s(name.c_str(), "");
+  ::SetEnvironmentVariableA(name.c_str(), nullptr);
 }
 
 // cmd /c takes away the first and the last quote of its command line when it holds more than
