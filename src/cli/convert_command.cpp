@@ -246,13 +246,7 @@ void Batch::ShowSummary(std::size_t not_started) {
 
 int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescriptor& out,
                platform::OutputDescriptor& errors) {
-  ConvertOptions options = ParseConvertOptions(arguments);
-  // An empty name names no folder; joined with the records' names, it would name the root.
-  if (options.action == ConvertOptions::Action::kConvert && options.output_dir &&
-      options.output_dir->empty()) {
-    options.action = ConvertOptions::Action::kWrongUsage;
-    options.usage_error = "empty folder name after '--output-dir'";
-  }
+  const ConvertOptions options = ParseConvertOptions(arguments);
   switch (options.action) {
     case ConvertOptions::Action::kShowHelp:
       out.Write(ConvertHelpText());

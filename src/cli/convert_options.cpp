@@ -141,6 +141,10 @@ ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   if (options.paths.empty()) {
     options.action = ConvertOptions::Action::kWrongUsage;
     options.usage_error = "no file or folder given";
+  } else if (options.output_dir && options.output_dir->empty()) {
+    // An empty name names no folder; joined with the records' names, it would name the root.
+    options.action = ConvertOptions::Action::kWrongUsage;
+    options.usage_error = "empty folder name after '--output-dir'";
   }
   return options;
 }
