@@ -78,9 +78,11 @@ class Batch {
   // Saves the completed conversion at `target`; true when it was saved.
   bool Save(const std::string& target);
   std::optional<std::string> RefusalReason(const std::string& file) const;
-  // Whether a record saved from an earlier source of this run is at `target`, which this one
-  // would replace.
-  bool SavedByEarlierSource(const std::string& target) const;
+  // Whether the record of an earlier source of this run is at `target`, which this one would
+  // replace.
+  bool HoldsEarlierSourcesRecord(const std::string& target) const;
+  // Notes that the record at `target` stands for a source of this run.
+  void KeepAsThisRunsRecord(const std::string& target);
   void ShowSummary(std::size_t not_started);
 
   const ConvertOptions& options_;
@@ -93,8 +95,10 @@ class Batch {
   std::size_t failed_ = 0;
   std::size_t skipped_ = 0;
   std::size_t not_records_ = 0;
-  // The records saved below the output folder in this run.
-  std::set<platform::FileIdentity> saved_in_output_folder_;
+  // The records below the output folder that stand for a source of this run: saved, or left
+  // as they were by --skip-existing. Told apart by identity, so that two spellings of one
+  // place (on a file system blind to case, through a link) still meet.
+  std::set<platform::FileIdentity> this_runs_records_;
 };
 
 int Batch::Run() {
@@ -135,7 +139,7 @@ int Batch::Run() {
       progress_->Show(next, Shown(file));
     }
     // Before --skip-existing, which would take the earlier source's record for this one's.
-    if (SavedByEarlierSource(target)) {
+    if (HoldsEarlierSourcesRecord(target)) {
       ReportFailure(file,
                     "its place in the output folder holds the record of an earlier file of this "
                     "run; not converted");
@@ -143,6 +147,7 @@ int Batch::Run() {
     }
     if (options_.skip_existing && HasNewerConvertedFile(file, target)) {
       ++skipped_;
+      if (options_.output_dir) KeepAsThisRunsRecord(target);
       continue;
     }
     if (const auto reason = RefusalReason(file)) {
@@ -187,19 +192,21 @@ std::string Batch::TargetOf(const SourceFile& source) const {
   return conversion::ConvertedFilePath(PathBelow(*options_.output_dir, source.relative_path));
 }
 
-bool Batch::SavedByEarlierSource(const std::string& target) const {
-  if (saved_in_output_folder_.empty()) return false;
+bool Batch::HoldsEarlierSourcesRecord(const std::string& target) const {
+  if (this_runs_records_.empty()) return false;
   const auto identity = platform::IdentityOf(target);
-  return identity && saved_in_output_folder_.contains(*identity);
+  return identity && this_runs_records_.contains(*identity);
+}
+
+void Batch::KeepAsThisRunsRecord(const std::string& target) {
+  if (const auto identity = platform::IdentityOf(target)) this_runs_records_.insert(*identity);
 }
 
 bool Batch::Save(const std::string& target) {
   if (!options_.output_dir) return conversion::SaveConvertedFile(context_, view_);
   platform::MakeFolderWithParents(platform::SplitPath(target).folder);
   if (!conversion::SaveConvertedFile(context_, view_, target, kSavedInOutputFolder)) return false;
-  // Told apart by identity, so that two spellings of one place (a case-blind file system, a
-  // link) still meet.
-  if (const auto identity = platform::IdentityOf(target)) saved_in_output_folder_.insert(*identity);
+  KeepAsThisRunsRecord(target);
   return true;
 }
 

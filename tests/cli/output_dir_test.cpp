@@ -211,7 +211,7 @@ TEST(OutputDir, SkipExistingComparesTheSourceWithItsRecordBelowTheFolder) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors, "converted 2, failed 0, skipped 0\n");
 
-  // Saved there, both are left out; a second run without the option replaces them.
+  // Saved there, both are left out; a run without --skip-existing replaces them.
   run = RunCapturingErrors(drive, "--quiet --skip-existing --output-dir " + out + " " + in);
   EXPECT_EQ(run.errors, "converted 0, failed 0, skipped 2\n");
   run = RunCapturingErrors(drive, "--quiet --output-dir " + out + " " + in);
@@ -226,6 +226,18 @@ TEST(OutputDir, SkipExistingComparesTheSourceWithItsRecordBelowTheFolder) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.errors,
             drive.File("in/sub/new.dat") + kSaved + "converted 1, failed 0, skipped 1\n");
+
+  // A newer source of the same place does not replace a record that the run left standing.
+  WriteRecord(drive.File("more/old.dat"), 3);
+  fs::last_write_time(drive.File("more/old.dat"),
+                      fs::last_write_time(drive.File("out/old.dat.vxq")) + std::chrono::seconds(5));
+  const auto kept = testing::ReadFileBytes(drive.File("out/old.dat.vxq"));
+  run = RunCapturingErrors(drive, "--skip-existing --output-dir " + out + " " +
+                                      Quoted(drive.File("in/old.dat")) + " " +
+                                      Quoted(drive.File("more")));
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.errors, drive.File("more/old.dat") + kTaken + "converted 0, failed 1, skipped 1\n");
+  EXPECT_TRUE(testing::ReadFileBytes(drive.File("out/old.dat.vxq")) == kept);
 }
 
 // A lab user converting an archive they may not write to: without the option the records
