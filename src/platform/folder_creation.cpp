@@ -29,9 +29,11 @@ void MakeFolderWithParents(const std::string& path) {
   if (folder.empty() || IsFolder(folder)) return;
   const std::string parent = SplitPath(folder).folder;
   if (!parent.empty() && parent != folder) MakeFolderWithParents(parent);
+  if (::mkdir(folder.c_str(), 0777) == 0) return;
+  const int error = errno;
   // Another program may make the same folder at the same moment: that is no failure.
-  if (::mkdir(folder.c_str(), 0777) == 0 || (errno == EEXIST && IsFolder(folder))) return;
-  throw EFolderNotMade(NativePathToUtf8(folder), std::strerror(errno));
+  if (error == EEXIST && IsFolder(folder)) return;
+  throw EFolderNotMade(NativePathToUtf8(folder), std::strerror(error));
 }
 
 }  // namespace quorvane::platform

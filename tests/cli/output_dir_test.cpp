@@ -271,9 +271,6 @@ TEST(OutputDir, AReadOnlySourceFolderConvertsIntoTheOutputFolder) {
   EXPECT_EQ(TextOfFile(drive.File("errors.txt")), "converted 2, failed 0, skipped 0\n");
   EXPECT_EQ(ConvertedRecordsOnTheDrive(drive),
             (std::set<std::string>{"mine/converted/2019/a.dat.vxq", "mine/converted/b.dat.vxq"}));
-  for (const std::string& folder : {archive, archive + "/2019"}) {
-    ::chmod(folder.c_str(), 0755);
-  }
 }
 
 }  // namespace
