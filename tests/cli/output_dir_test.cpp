@@ -50,12 +50,15 @@ std::vector<std::uint8_t> WithoutDates(const std::string& path) {
   return bytes;
 }
 
-// Every converted record below the drive's root but outside ZOKA, relative to the root.
-std::set<std::string> ConvertedRecordsOnTheDrive(const TempDrive& drive) {
+// Every converted record or temporary file of a save below the drive's root but outside ZOKA,
+// relative to the root.
+std::set<std::string> VxqFilesOnTheDrive(const TempDrive& drive) {
   std::set<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(drive.Root())) {
     const std::string relative = fs::relative(entry.path(), drive.Root()).string();
-    if (relative.ends_with(".vxq") && !relative.starts_with("ZOKA/")) found.insert(relative);
+    if (relative.find(".vxq") != std::string::npos && !relative.starts_with("ZOKA/")) {
+      found.insert(relative);
+    }
   }
   return found;
 }
@@ -103,9 +106,12 @@ TEST(OutputDir, RecordsGoBelowTheFolderAsTheyWouldBeSavedBesideTheirSources) {
        {{"in/a.dat", "out/new/a.dat.vxq"},
         {"in/sub/deep/b.dat", "out/new/sub/deep/b.dat.vxq"},
         {"lone/c.dat", "out/new/c.dat.vxq"}}},
-      {"DIR inside the walked folder, spelt otherwise, is not walked",
+      {"DIR inside the walked folder, spelt otherwise, is not walked; a save's leftover there "
+       "goes",
        {{"in/a.dat", 1}, {"in/b/c.dat", 2}, {"in/converted/stray.dat", 3}},
-       none,
+       [](const TempDrive& drive) {
+         testing::WriteFileBytes(drive.File("in/converted/a.dat.vxq.saving-Xy3kQ9"), {'x'});
+       },
        "--output-dir ./in/converted/ in",
        0,
        std::string("in/a.dat") + kSaved + "in/b/c.dat" + kSaved +
@@ -178,12 +184,12 @@ TEST(OutputDir, RecordsGoBelowTheFolderAsTheyWouldBeSavedBesideTheirSources) {
     }
     EXPECT_EQ(saved, c.saved);
 
-    // Nothing was saved beside a source, nor anywhere else.
+    // Nothing was saved beside a source, nor anywhere else, and no temporary file is left.
     std::set<std::string> expected_records;
     for (const auto& [source, target] : c.saved) {
       expected_records.insert(fs::path(target).lexically_normal().string());
     }
-    EXPECT_EQ(ConvertedRecordsOnTheDrive(drive), expected_records);
+    EXPECT_EQ(VxqFilesOnTheDrive(drive), expected_records);
 
     std::vector<std::string> sources;
     for (const auto& [source, target] : c.saved) sources.push_back(source);
@@ -269,7 +275,7 @@ TEST(OutputDir, AReadOnlySourceFolderConvertsIntoTheOutputFolder) {
   ChildProgram into({"--quiet", "--output-dir", drive.File("mine/converted"), archive}, setup);
   EXPECT_EQ(into.Wait(), 0);
   EXPECT_EQ(TextOfFile(drive.File("errors.txt")), "converted 2, failed 0, skipped 0\n");
-  EXPECT_EQ(ConvertedRecordsOnTheDrive(drive),
+  EXPECT_EQ(VxqFilesOnTheDrive(drive),
             (std::set<std::string>{"mine/converted/2019/a.dat.vxq", "mine/converted/b.dat.vxq"}));
 }
 
