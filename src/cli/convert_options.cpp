@@ -11,11 +11,12 @@ constexpr const char* kHelp =
     "Convert old-layout Quorvane measurement files into the new layout.\n"
     "\n"
     "Each FILE is converted as the Quorvane window converts it and saved next to its source\n"
-    "as FILE.vxq. A FOLDER stands for every regular file below it, in sorted order, that is\n"
-    "at least one measurement record (3,054,544 bytes) long, except converted records\n"
-    "(*.vxq) and the temporary files of a save (*.vxq.saving-*); shorter files are left out\n"
-    "and counted in the summary. A folder or file that cannot be read is reported with the\n"
-    "system's reason, counted as failed, and the walk goes on.\n"
+    "as FILE.vxq, or below the folder given with --output-dir. A FOLDER stands for every\n"
+    "regular file below it, in sorted order, that is at least one measurement record\n"
+    "(3,054,544 bytes) long, except converted records (*.vxq) and the temporary files of a\n"
+    "save (*.vxq.saving-*); shorter files are left out and counted in the summary. A folder\n"
+    "or file that cannot be read is reported with the system's reason, counted as failed,\n"
+    "and the walk goes on.\n"
     "\n"
     "The picture is exported to the ZOKA folder ($QUORVANE_DRIVE_C/ZOKA, or $HOME/ZOKA) and\n"
     "the spectrum passes through ZOKA/TEMP. Both folders must exist: without them nothing is\n"
@@ -42,6 +43,12 @@ constexpr const char* kHelp =
     "      --no-lock        do not lock the ZOKA folder; only for a folder that no other\n"
     "                       conversion uses. Without it, a folder that cannot be locked\n"
     "                       is reported and no file is converted\n"
+    "      --output-dir DIR\n"
+    "                       save the converted records below DIR instead of next to their\n"
+    "                       sources: the files of a FOLDER keep their places below it, a\n"
+    "                       FILE goes into DIR itself. DIR and its folders are made when\n"
+    "                       missing; nothing inside DIR is converted, and a source fails\n"
+    "                       when an earlier one of the run was saved in its place\n"
     "      --               end of options: every later argument is a FILE or FOLDER\n"
     "\n"
     "Exit status:\n"
@@ -102,7 +109,9 @@ ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   const QCommandLineOption skip_existing(QStringLiteral("skip-existing"));
   const QCommandLineOption quiet(QStringLiteral("quiet"));
   const QCommandLineOption no_lock(QStringLiteral("no-lock"));
-  parser.addOptions({help, version, json, skip_existing, quiet, no_lock});
+  const QCommandLineOption output_dir(QStringLiteral("output-dir"), QString(),
+                                      QStringLiteral("DIR"));
+  parser.addOptions({help, version, json, skip_existing, quiet, no_lock, output_dir});
 
   ConvertOptions options;
   if (!parser.parse(ToParserArguments(arguments))) {
@@ -126,11 +135,16 @@ ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   options.skip_existing = parser.isSet(skip_existing);
   options.quiet = parser.isSet(quiet);
   options.no_lock = parser.isSet(no_lock);
+  if (parser.isSet(output_dir)) options.output_dir = FromParser(parser.value(output_dir));
   for (const QString& path : parser.positionalArguments())
     options.paths.push_back(FromParser(path));
   if (options.paths.empty()) {
     options.action = ConvertOptions::Action::kWrongUsage;
     options.usage_error = "no file or folder given";
+  } else if (options.output_dir && options.output_dir->empty()) {
+    // An empty name names no folder; joined with the records' names, it would name the root.
+    options.action = ConvertOptions::Action::kWrongUsage;
+    options.usage_error = "empty folder name after '--output-dir'";
   }
   return options;
 }

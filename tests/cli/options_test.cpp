@@ -61,6 +61,9 @@ TEST(ConvertOptions, WrongUsageGivesOneLineAndAPointerToHelpAndExits2) {
       {{"--json=yes", "somefile"}, "unexpected value after '--json'"},
       {{}, "no file or folder given"},
       {{"--quiet", "--json"}, "no file or folder given"},
+      {{"somefile", "--output-dir"}, "missing value after '--output-dir'"},
+      {{"--output-dir=", "somefile"}, "empty folder name after '--output-dir'"},
+      {{"--output-dir", "", "somefile"}, "empty folder name after '--output-dir'"},
   };
   for (const UsageCase& usage : cases) {
     SCOPED_TRACE(::testing::PrintToString(usage.arguments));
@@ -100,9 +103,9 @@ TEST(ConvertOptions, HelpDescribesUsageOptionsAndExitStatusForHelp2man) {
   }
   const std::string help = ConvertHelpText();
   EXPECT_EQ(help.rfind("Usage: quorvane-convert [OPTION]... FILE|FOLDER...\n", 0), 0u);
-  for (const char* start :
-       {"\nOptions:\n", "\n  -h, --help", "\n      --version", "\n      --json",
-        "\n      --skip-existing", "\n      --quiet", "\n      --no-lock", "\nExit status:\n"}) {
+  for (const char* start : {"\nOptions:\n", "\n  -h, --help", "\n      --version", "\n      --json",
+                            "\n      --skip-existing", "\n      --quiet", "\n      --no-lock",
+                            "\n      --output-dir DIR\n", "\nExit status:\n"}) {
     EXPECT_NE(help.find(start), std::string::npos) << start;
   }
 }
@@ -114,6 +117,16 @@ TEST(ConvertOptions, VersionIsTheProjectVersion) {
                          "\nCopyright (C) 2026 Quorvane spectroscopy team.\n"
                          "Licence: proprietary, all rights reserved. It may be used and copied "
                          "within the laboratory only.\n");
+}
+
+TEST(ConvertOptions, OutputDirTakesTheNextWordOrTheValueAfterTheEqualsSign) {
+  EXPECT_EQ(ParseConvertOptions({"x"}).output_dir, std::nullopt);
+  EXPECT_EQ(ParseConvertOptions({"--output-dir", "out", "x"}).output_dir, "out");
+  EXPECT_EQ(ParseConvertOptions({"--output-dir=a b/", "x"}).output_dir, "a b/");
+  const ConvertOptions options = ParseConvertOptions({"--output-dir", "--json", "x"});
+  EXPECT_EQ(options.output_dir, "--json");
+  EXPECT_FALSE(options.json);
+  EXPECT_EQ(options.paths, Arguments{"x"});
 }
 
 TEST(ConvertOptions, DoubleDashEndsOptionsSoANameMayStartWithADash) {
