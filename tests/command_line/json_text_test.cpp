@@ -25,7 +25,7 @@ TEST(JsonNumber, WholeNumbersInFullOthersInTheShorterNotation) {
       {-1.5, "-1.5"},
       {100'000, "100000"},  // "1e+05" would be shorter
       {1e15, "1000000000000000"},
-      {9e15, "9000000000000000"},  // "9e+15" would be shorter
+      {9e15, "9000000000000000"},                     // "9e+15" would be shorter
       {9'007'199'254'740'992.0, "9007199254740992"},  // 2^53
       {9'007'199'254'740'994.0, "9007199254740994"},  // above it, but no shorter with exponent
       {9.0072e15, "9.0072e+15"},
