@@ -1,7 +1,6 @@
 #include "cli/convert_options.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
+#include "command_line/option_parser.h"
 
 namespace quorvane::cli {
 namespace {
@@ -59,21 +58,6 @@ constexpr const char* kHelp =
     "  130  interrupted by SIGINT\n"
     "  143  stopped by SIGTERM\n";
 
-// Arguments are file names in whatever bytes the file system holds. Latin-1 maps each byte
-// to one character and back, so no name is changed on its way through the parser.
-QStringList ToParserArguments(const std::vector<std::string>& arguments) {
-  QStringList list{QStringLiteral("quorvane-convert")};
-  for (const std::string& argument : arguments) {
-    list.append(QString::fromLatin1(argument.data(), static_cast<qsizetype>(argument.size())));
-  }
-  return list;
-}
-
-std::string FromParser(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
-
 // The parser names an unknown option without its dashes; show it as the user typed it.
 std::string UnknownOptionAsGiven(const std::string& name,
                                  const std::vector<std::string>& arguments) {
@@ -89,12 +73,6 @@ std::string UnknownOptionAsGiven(const std::string& name,
   return (name.size() == 1 ? "-" : "--") + name;
 }
 
-std::string LowerFirstWithoutFullStop(std::string text) {
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
-  return text;
-}
-
 }  // namespace
 
 const char* ConvertHelpText() {
@@ -102,42 +80,36 @@ const char* ConvertHelpText() {
 }
 
 ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
-  QCommandLineParser parser;
-  const QCommandLineOption help(QStringList{"h", "help"});
-  const QCommandLineOption version(QStringLiteral("version"));
-  const QCommandLineOption json(QStringLiteral("json"));
-  const QCommandLineOption skip_existing(QStringLiteral("skip-existing"));
-  const QCommandLineOption quiet(QStringLiteral("quiet"));
-  const QCommandLineOption no_lock(QStringLiteral("no-lock"));
-  const QCommandLineOption output_dir(QStringLiteral("output-dir"), QString(),
-                                      QStringLiteral("DIR"));
-  parser.addOptions({help, version, json, skip_existing, quiet, no_lock, output_dir});
-
   ConvertOptions options;
-  if (!parser.parse(ToParserArguments(arguments))) {
+  bool help = false;
+  bool version = false;
+  command_line::OptionParser parser;
+  parser.AddSwitch({"h", "help"}, help);
+  parser.AddSwitch({"version"}, version);
+  parser.AddSwitch({"json"}, options.json);
+  parser.AddSwitch({"skip-existing"}, options.skip_existing);
+  parser.AddSwitch({"quiet"}, options.quiet);
+  parser.AddSwitch({"no-lock"}, options.no_lock);
+  parser.AddValue({"output-dir"}, options.output_dir);
+
+  if (!parser.Parse(arguments)) {
     options.action = ConvertOptions::Action::kWrongUsage;
-    const QStringList unknown = parser.unknownOptionNames();
+    const std::vector<std::string>& unknown = parser.UnknownNames();
     options.usage_error =
-        unknown.isEmpty() ? LowerFirstWithoutFullStop(FromParser(parser.errorText()))
-                          : "unknown option '" +
-                                UnknownOptionAsGiven(FromParser(unknown.first()), arguments) + "'";
+        unknown.empty()
+            ? parser.ValueMistake()
+            : "unknown option '" + UnknownOptionAsGiven(unknown.front(), arguments) + "'";
     return options;
   }
-  if (parser.isSet(help)) {
+  if (help) {
     options.action = ConvertOptions::Action::kShowHelp;
     return options;
   }
-  if (parser.isSet(version)) {
+  if (version) {
     options.action = ConvertOptions::Action::kShowVersion;
     return options;
   }
-  options.json = parser.isSet(json);
-  options.skip_existing = parser.isSet(skip_existing);
-  options.quiet = parser.isSet(quiet);
-  options.no_lock = parser.isSet(no_lock);
-  if (parser.isSet(output_dir)) options.output_dir = FromParser(parser.value(output_dir));
-  for (const QString& path : parser.positionalArguments())
-    options.paths.push_back(FromParser(path));
+  options.paths = parser.Arguments();
   if (options.paths.empty()) {
     options.action = ConvertOptions::Action::kWrongUsage;
     options.usage_error = "no file or folder given";

@@ -137,5 +137,120 @@ TEST(ConvertOptions, DoubleDashEndsOptionsSoANameMayStartWithADash) {
   EXPECT_EQ(options.paths, (Arguments{"--json", "-h"}));
 }
 
+// Command lines that convert nothing, each with what the program writes on standard output,
+// or the reason it gives on standard error for wrong usage, which ends with status 2.
+TEST(ConvertOptions, HelpVersionAndWrongUsageAreAnsweredByteForByte) {
+  const std::string kHelp = ConvertHelpText();
+  const std::string kVersion = "quorvane-convert " QUORVANE_PROJECT_VERSION
+                               "\nCopyright (C) 2026 Quorvane spectroscopy team.\n"
+                               "Licence: proprietary, all rights reserved. It may be used and "
+                               "copied within the laboratory only.\n";
+  const struct {
+    Arguments arguments;
+    std::string out;
+    std::string reason;
+  } cases[] = {
+      {{}, "", "no file or folder given"},
+      {{"--help"}, kHelp, ""},
+      {{"-h"}, kHelp, ""},
+      {{"--version"}, kVersion, ""},
+      {{"--version", "--help"}, kHelp, ""},
+      {{"x", "--help"}, kHelp, ""},
+      {{"--help", "--bogus"}, "", "unknown option '--bogus'"},
+      {{"--x"}, "", "unknown option '--x'"},
+      {{"--x=5", "f"}, "", "unknown option '--x'"},
+      {{"-q", "f"}, "", "unknown option '-q'"},
+      {{"-hq"}, "", "unknown option '-q'"},
+      {{"-qh"}, "", "unknown option '-q'"},
+      {{"-h=5"}, "", "unexpected value after '-h'"},
+      {{"-q=5", "f"}, "", "unknown option '-q'"},
+      {{"--json=yes", "f"}, "", "unexpected value after '--json'"},
+      {{"--json=", "f"}, "", "unexpected value after '--json'"},
+      {{"--help=1"}, "", "unexpected value after '--help'"},
+      {{"---x"}, "", "unknown option '---x'"},
+      {{"--=x", "f"}, "", "unknown option '--'"},
+      {{"-5", "f"}, "", "unknown option '-5'"},
+      {{"--JSON", "f"}, "", "unknown option '--JSON'"},
+      {{"--jso", "f"}, "", "unknown option '--jso'"},
+      {{"-\xC3\xA9", "f"}, "", "unknown option '-\xC3'"},
+      {{"--\xC3\xA9", "f"}, "", "unknown option '--\xC3\xA9'"},
+      {{"--x", "--y"}, "", "unknown option '--x'"},
+      {{"-ab", "--a"}, "", "unknown option '-a'"},
+      {{"--a", "-ab"}, "", "unknown option '--a'"},
+      {{"--json=yes", "--bogus", "f"}, "", "unknown option '--bogus'"},
+      {{"--quiet", "--json"}, "", "no file or folder given"},
+      {{"--version", "f"}, kVersion, ""},
+      {{"-h", "--version"}, kHelp, ""},
+      {{"--no-lock=", "f"}, "", "unexpected value after '--no-lock'"},
+      {{"-hh"}, kHelp, ""},
+      {{"--quiet=1", "--json=2"}, "", "unexpected value after '--json'"},
+      {{"--help", "--json=1"}, "", "unexpected value after '--json'"},
+      {{"-", "-h"}, kHelp, ""},
+      {{"--help", "--", "--x"}, kHelp, ""},
+      {{"--version=", "f"}, "", "unexpected value after '--version'"},
+      {{"-x", "--", "-y"}, "", "unknown option '-x'"},
+      {{"--skip-existing=no"}, "", "unexpected value after '--skip-existing'"},
+      {{"-h-"}, "", "unknown option '--'"},
+      {{"--=", "f"}, "", "unknown option '--'"},
+      {{"--json", "--x=", "f"}, "", "unknown option '--x'"},
+      {{"-=", "f"}, "", "unknown option '-='"},
+      {{"--help=", "--version"}, "", "unexpected value after '--help'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const CommandOutcome outcome = RunInProcess(c.arguments);
+    EXPECT_EQ(outcome.out, c.out);
+    if (c.reason.empty()) {
+      EXPECT_EQ(outcome.status, 0);
+      EXPECT_EQ(outcome.errors, "");
+    } else {
+      EXPECT_EQ(outcome.status, 2);
+      EXPECT_EQ(outcome.errors,
+                "quorvane-convert: " + c.reason + "\nTry 'quorvane-convert --help'.\n");
+    }
+  }
+}
+
+// Command lines that convert: the switches they set (json, skip-existing, quiet, no-lock)
+// and the files and folders they name, in order.
+TEST(ConvertOptions, OptionsMayComeAnywhereBeforeADoubleDash) {
+  const struct {
+    Arguments arguments;
+    std::string switches;
+    Arguments paths;
+  } cases[] = {
+      {{"--", "--json", "-h"}, "", {"--json", "-h"}},
+      {{"--quiet", "--", "--json", "-h"}, "quiet", {"--json", "-h"}},
+      {{"f", "--json", "g", "--quiet"}, "json quiet", {"f", "g"}},
+      {{"-"}, "", {"-"}},
+      {{"--", "--"}, "", {"--"}},
+      {{"--json", "--json", "f"}, "json", {"f"}},
+      {{"--skip-existing", "--no-lock", "--quiet", "--json", "a", "b"},
+       "json skip-existing quiet no-lock",
+       {"a", "b"}},
+      {{"", "f"}, "", {"", "f"}},
+      {{"f\xFF", "--json"}, "json", {"f\xFF"}},
+      {{"--", ""}, "", {""}},
+      {{"f", "--", "--x", "--"}, "", {"f", "--x", "--"}},
+      {{"--quiet", "-"}, "quiet", {"-"}},
+      {{"--no-lock", "--", "-"}, "no-lock", {"-"}},
+      {{"f", "-"}, "", {"f", "-"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const ConvertOptions options = ParseConvertOptions(c.arguments);
+    ASSERT_EQ(options.action, ConvertOptions::Action::kConvert);
+    std::string switches;
+    for (const auto& [set, name] : {std::pair{options.json, "json"},
+                                    {options.skip_existing, "skip-existing"},
+                                    {options.quiet, "quiet"},
+                                    {options.no_lock, "no-lock"}}) {
+      if (set) switches += (switches.empty() ? "" : " ") + std::string(name);
+    }
+    EXPECT_EQ(switches, c.switches);
+    EXPECT_EQ(options.paths, c.paths);
+  }
+}
+
 }  // namespace
 }  // namespace quorvane::cli
