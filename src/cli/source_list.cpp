@@ -1,30 +1,21 @@
 #include "cli/source_list.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <system_error>
+#include <optional>
 
 #include "conversion/converted_record_name.h"
 #include "conversion/save_converted_file.h"
-#include "platform/os_error.h"
+#include "platform/folder_listing.h"
 #include "platform/path_parts.h"
 #include "records/measurement_record.h"
 
 namespace quorvane::cli {
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string LowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string Reason(const std::error_code& error, const std::string& path) {
-  return platform::OsErrorText(platform::OsErrorFromErrno(error.value(), path));
 }
 
 // Lists one folder: regular files (also through links) go to `files`, or to `not_records` when
@@ -34,34 +25,29 @@ std::string Reason(const std::error_code& error, const std::string& path) {
 bool ListFolder(const std::string& folder, std::vector<std::string>& files,
                 std::vector<std::string>& not_records, std::vector<std::string>& folders,
                 const SourceListEvents& events) {
-  std::error_code error;
-  fs::directory_iterator it(folder, error);
-  if (error) {
-    events.unreadable(folder, Reason(error, folder));
-    return false;
-  }
+  const platform::FolderListing listing = platform::ListFolder(folder);
   bool all_read = true;
-  for (; it != fs::directory_iterator(); it.increment(error)) {
-    const std::string path = it->path().string();
-    std::error_code type_error;
-    const fs::file_type own_type = it->symlink_status(type_error).type();
-    if (!type_error && own_type == fs::file_type::directory) {
-      folders.push_back(path);
-      continue;
-    }
-    const bool regular = !type_error && it->is_regular_file(type_error);
-    const std::uintmax_t size = regular ? it->file_size(type_error) : 0;
-    if (type_error) {
-      // A link whose target is gone or that points at itself, or a file that vanished
-      // between the listing and this look at it.
-      events.unreadable(path, Reason(type_error, path));
-      all_read = false;
-    } else if (regular && !conversion::IsConvertedRecordName(path) && !IsSaveTemporaryName(path)) {
-      (size < records::MeasurementLayout::kSize ? not_records : files).push_back(path);
+  for (const platform::FolderEntry& entry : listing.entries) {
+    switch (entry.kind) {
+      case platform::FolderEntry::Kind::kFolder:
+        folders.push_back(entry.path);
+        break;
+      case platform::FolderEntry::Kind::kUnreadable:
+        events.unreadable(entry.path, entry.reason);
+        all_read = false;
+        break;
+      case platform::FolderEntry::Kind::kFile:
+        if (!conversion::IsConvertedRecordName(entry.path) && !IsSaveTemporaryName(entry.path)) {
+          (entry.size < records::MeasurementLayout::kSize ? not_records : files)
+              .push_back(entry.path);
+        }
+        break;
+      case platform::FolderEntry::Kind::kOther:
+        break;
     }
   }
-  if (error) {
-    events.unreadable(folder, Reason(error, folder));
+  if (listing.failure) {
+    events.unreadable(folder, *listing.failure);
     return false;
   }
   return all_read;
@@ -98,8 +84,7 @@ std::vector<std::string> ExpandSources(const std::vector<std::string>& paths,
                                        const SourceListEvents& events) {
   std::vector<std::string> sources;
   for (const std::string& path : paths) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
+    if (platform::IsFolder(path)) {
       const std::vector<std::string> found = WalkFolder(path, events);
       sources.insert(sources.end(), found.begin(), found.end());
     } else {
@@ -111,15 +96,11 @@ std::vector<std::string> ExpandSources(const std::vector<std::string>& paths,
 }
 
 bool HasNewerConvertedFile(const std::string& source) {
-  struct stat source_info {};
-  struct stat converted_info {};
-  if (::stat(source.c_str(), &source_info) != 0) return false;
-  if (::stat(conversion::ConvertedFilePath(source).c_str(), &converted_info) != 0) return false;
-  const auto source_time = source_info.st_mtim;
-  const auto converted_time = converted_info.st_mtim;
-  return converted_time.tv_sec > source_time.tv_sec ||
-         (converted_time.tv_sec == source_time.tv_sec &&
-          converted_time.tv_nsec > source_time.tv_nsec);
+  const std::optional<platform::ModificationTime> source_time = platform::LastModified(source);
+  if (!source_time) return false;
+  const std::optional<platform::ModificationTime> converted_time =
+      platform::LastModified(conversion::ConvertedFilePath(source));
+  return converted_time && *converted_time > *source_time;
 }
 
 }  // namespace quorvane::cli
