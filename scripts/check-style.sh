@@ -7,6 +7,8 @@ cd "$(dirname "$0")/.."
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "Formatting: clean."
 
+scripts/check-os-headers.sh
+
 build=build/debug-sanitize
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "check-style.sh: $build/compile_commands.json is missing; run scripts/test.sh first" >&2
