@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+
 #include <random>
 #include <string_view>
 #include <utility>
@@ -16,11 +18,16 @@
 #include "platform/win32/plain_file.h"
 #include "platform/win32/wide_path.h"
 
-// A save writes a new file under a temporary name in the target's folder and then puts it in
-// the target's place: ReplaceFileW when there is a file to replace, which gives the new file
-// the replaced one's attributes and security, else a move that is written through. Until then
-// the writer holds the file open without sharing deletion, which is what tells a live writer's
-// file from one that a crash left behind: the system refuses to delete the first.
+// A save writes a new file under a temporary name in the target's folder, flushes it, gives it
+// what the file it replaces had beside its bytes (its attributes and its access control list)
+// and then renames it over the target in one step, written through. ReplaceFileW would carry
+// more over, but it is not one step everywhere: Wine moves the old file aside before it moves
+// the new one in, so for a moment there would be no file of the target's name at all, and it
+// leaves a file of its own behind when it fails.
+//
+// Until the rename the writer holds the temporary file open without sharing deletion, which is
+// what tells a live writer's file from one that a crash left behind: the system refuses to
+// delete the first.
 
 namespace quorvane::platform {
 namespace {
@@ -46,15 +53,77 @@ std::string TemporaryName(const std::string& path) {
   return TemporaryNameFor(path, random);
 }
 
-// Whether a file of the target's name is there to be replaced. A folder, a reparse point (a
-// link or junction) or a device is left alone.
-bool TargetExists(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return false;  // creating reports any trouble
+// What the new file takes over from the one it replaces.
+struct Target {
+  bool exists = false;
+  DWORD attributes = 0;
+  // The access control list, when the file has one of its own to keep.
+  PACL dacl = nullptr;
+  bool dacl_protected = false;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;  // owns `dacl`
+
+  Target() = default;
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+  ~Target() {
+    if (descriptor != nullptr) ::LocalFree(descriptor);
+  }
+};
+
+// The attributes a new file can be given as it is made; read-only is refused beforehand.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Looks at the file of the target's name, if there is one, and says whether it can be replaced:
+// 0, or the code of the failure. A folder, a reparse point (a link or junction) or a device
+// is left alone. A read-only file is not replaced (5), nor one that another program has open
+// (32): the rename would fail on it, or, on some systems, go through a read-only file.
+int32_t InspectTarget(const std::string& path, Target& target) {
+  const std::wstring wide = WidePath(path);
+  const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return 0;  // creating reports any trouble
   if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) != 0) {
     throw ENotRegularFile(NativePathToUtf8(path));
   }
-  return true;
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return io_code::kAccessDenied;
+  // Deletion is what the rename does to the old file; asking for it now finds a program that
+  // holds the file without sharing it.
+  const OwnedDescriptor file(reinterpret_cast<OwnedDescriptor::Native>(::CreateFileW(
+      wide.c_str(), DELETE | READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
+  if (!file.IsOpen()) return LastError();
+  target.exists = true;
+  target.attributes = attributes & kKeptAttributes;
+  // A file system without access control lists (FAT) has nothing to keep.
+  if (::GetSecurityInfo(Handle(file), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                        &target.dacl, nullptr, &target.descriptor) == ERROR_SUCCESS) {
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (::GetSecurityDescriptorControl(target.descriptor, &control, &revision)) {
+      target.dacl_protected = (control & SE_DACL_PROTECTED) != 0;
+    }
+  }
+  return 0;
+}
+
+// A private file stays private: the new file gets the attributes and the access control list
+// of the one it replaces. Returns 0 or the system's error.
+int32_t KeepWhatTheTargetHad(HANDLE file, const Target& target) {
+  if (!target.exists) return 0;
+  if (target.dacl != nullptr) {
+    const SECURITY_INFORMATION what =
+        DACL_SECURITY_INFORMATION | (target.dacl_protected ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                           : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    if (const DWORD error =
+            ::SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, target.dacl, nullptr);
+        error != ERROR_SUCCESS) {
+      return static_cast<int32_t>(error);
+    }
+  }
+  FILE_BASIC_INFO basic{};  // times of 0 stay as they are
+  basic.FileAttributes = target.attributes != 0 ? target.attributes : FILE_ATTRIBUTE_NORMAL;
+  if (!::SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic)) return LastError();
+  return 0;
 }
 
 // Removes the leftover temporary files of saves of `path` that no live writer holds: the
@@ -97,9 +166,9 @@ class Temporary {
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
       std::string name = TemporaryName(path);
       // Shared for reading only: while it is open, no other save can delete it.
-      file_.Reset(reinterpret_cast<OwnedDescriptor::Native>(
-          ::CreateFileW(WidePath(name).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
+      file_.Reset(reinterpret_cast<OwnedDescriptor::Native>(::CreateFileW(
+          WidePath(name).c_str(), GENERIC_WRITE | WRITE_DAC, FILE_SHARE_READ, nullptr, CREATE_NEW,
+          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
       if (!file_.IsOpen()) {
         const int32_t error = LastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
@@ -112,9 +181,14 @@ class Temporary {
     return ERROR_FILE_EXISTS;
   }
 
-  // Writes the bytes, flushes them to disk and closes the file; the pending code on failure.
-  bool WriteFlushAndClose(std::span<const std::uint8_t> bytes, const std::string& path,
-                          IoResult& io) {
+  // Writes the bytes, flushes them to disk, gives the file what the target had and closes it;
+  // the pending code on failure.
+  bool WriteFlushAndClose(std::span<const std::uint8_t> bytes, const Target& target,
+                          const std::string& path, IoResult& io) {
+    if (const int32_t error = KeepWhatTheTargetHad(Handle(file_), target); error != 0) {
+      io.Set(error);
+      return false;
+    }
     if (const Transfer written = WriteFully(file_, bytes); written.error != 0) {
       io.Set(WriteFailureCode(written.error, path));
       return false;
@@ -145,36 +219,14 @@ class Temporary {
   std::string name_;
 };
 
-// Puts the closed temporary file in the target's place. Returns 0 or the system's error; on an
-// error the target is as it was.
-int32_t PutInPlace(const std::string& temporary, const std::string& path, bool target_exists) {
-  const std::wstring from = WidePath(temporary);
-  const std::wstring to = WidePath(path);
-  if (!target_exists) {
-    if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return 0;
-    const int32_t error = LastError();
-    // A file of that name came meanwhile: it is replaced as any other.
-    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return error;
-  }
-  if (::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                     nullptr)) {
+// Puts the closed temporary file in the target's place in one step, written through. Returns 0
+// or the system's error; on an error the target is as it was.
+int32_t PutInPlace(const std::string& temporary, const std::string& path) {
+  if (::MoveFileExW(WidePath(temporary).c_str(), WidePath(path).c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return 0;
   }
-  const int32_t error = LastError();
-  // The replaced file was moved aside but the new one not moved in: the target's name is free,
-  // and the new file takes it now.
-  if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 &&
-      ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
-    return 0;
-  }
-  return error;
-}
-
-// The code the user sees for a target that could not be replaced. ReplaceFileW says only that
-// the replaced file could not be removed; the reason is that it is read-only, in use or not
-// the user's to change, which the program reports as the access it was denied.
-int32_t ReplaceFailureCode(int32_t error) {
-  return error == ERROR_UNABLE_TO_REMOVE_REPLACED ? io_code::kAccessDenied : error;
+  return LastError();
 }
 
 }  // namespace
@@ -186,7 +238,11 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
     io.Set(io_code::kAccessDenied);
     return false;
   }
-  const bool target_exists = TargetExists(path);
+  Target target;
+  if (const int32_t error = InspectTarget(path, target); error != 0) {
+    io.Set(error);
+    return false;
+  }
   RemoveLeftoverTemporaries(path);
   for (int round = 0; round < kSaveRounds; ++round) {
     Temporary file;
@@ -194,14 +250,14 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
       io.Set(error);
       return false;
     }
-    if (!file.WriteFlushAndClose(bytes, path, io)) return false;
-    const int32_t error = PutInPlace(file.Name(), path, target_exists);
+    if (!file.WriteFlushAndClose(bytes, target, path, io)) return false;
+    const int32_t error = PutInPlace(file.Name(), path);
     if (error == 0) {
       file.Forget();
       return true;
     }
     if (file.StillThere()) {
-      io.Set(ReplaceFailureCode(error));
+      io.Set(error);
       return false;
     }
     // Another save removed the file as a leftover once it was closed: write it again.
