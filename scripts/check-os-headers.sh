@@ -12,16 +12,19 @@ os_header='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(unistd\.h|sys/[^>]*|fc
 files=$(git ls-files 'src/*.cpp' 'src/*.h' | grep -v '^src/platform/' || true)
 platform_headers=$(git ls-files 'src/platform/*.h' | grep -v '^src/platform/.*/' || true)
 found=0
-if [ -n "$files$platform_headers" ]; then
+report() {  # report FILES WHAT PATTERN [grep options]
+  local listed=$1 what=$2 pattern=$3
+  shift 3
+  [ -n "$listed" ] || return 0
   while IFS= read -r hit; do
-    echo "check-os-headers.sh: $hit: operating-system header outside src/platform" >&2
+    echo "check-os-headers.sh: $hit: $what" >&2
     found=1
-  done < <(printf '%s\n%s\n' "$files" "$platform_headers" | grep . | xargs grep -nEi "$os_header" || true)
-  while IFS= read -r hit; do
-    echo "check-os-headers.sh: $hit: _WIN32 outside src/platform" >&2
-    found=1
-  done < <(echo "$files" | xargs grep -nw '_WIN32' || true)
-fi
+  done < <(echo "$listed" | xargs grep -Hn "$@" -- "$pattern" || true)
+}
+report "$files" "operating-system header outside src/platform" "$os_header" -Ei
+report "$files" "_WIN32 outside src/platform" "_WIN32" -w
+report "$platform_headers" "operating-system header in a header the whole program includes" \
+  "$os_header" -Ei
 
 if [ "$found" -ne 0 ]; then
   echo "check-os-headers.sh: put these calls behind a service in src/platform" >&2
