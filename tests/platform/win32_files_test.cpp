@@ -14,8 +14,10 @@
 #include "platform/binary_file.h"
 #include "platform/errors.h"
 #include "platform/folder_listing.h"
+#include "platform/input_file.h"
 #include "platform/io_result.h"
 #include "platform/output_descriptor.h"
+#include "platform/readable_file.h"
 #include "platform/regular_file.h"
 #include "platform/spare_buffers.h"
 #include "platform/text_file.h"
@@ -305,6 +307,44 @@ TEST(Win32Files, AFolderThatCannotBeListedSaysWhy) {
             std::optional<std::string>("The system cannot find the path specified"));
   WriteBytes(folder.File("a-file"), kOld);
   EXPECT_TRUE(ListFolder(folder.File("a-file")).failure);
+}
+
+TEST(Win32Files, AChosenFileIsFoundWhateverItsNameButAFolderIsRefused) {
+  const ScratchFolder folder;
+  // Greek and Czech letters, whatever the ANSI code page.
+  const std::string chosen =
+      folder.File("\xCE\xBC\xCE\xAD\xCF\x84\xCF\x81\xCE\xB7\xCF\x83\xCE\xB7-\xC5\x99.dat");
+  WriteBytes(chosen, Bytes(10, 'x'));
+  IoResult io;
+  BinaryFile file(io);
+  file.OpenForReading(chosen);
+  EXPECT_EQ(file.SizeInRecords(4), 2);
+  EXPECT_EQ(io.Fetch(), 0);
+  EXPECT_EQ(WhyFileIsUnreadable(chosen), std::nullopt);
+  const InputFile input = OpenInputFile(chosen);
+  EXPECT_EQ(input.failure, InputFile::Failure::kNone);
+  EXPECT_EQ(input.size, 10u);
+
+  struct Refused {
+    std::string path;
+    int32_t code;
+    const char* reason;
+    InputFile::Failure input_failure;
+  };
+  const Refused refused[] = {
+      {folder.Path(), io_code::kAccessDenied, "Access is denied", InputFile::Failure::kIsFolder},
+      {folder.File("none.dat"), io_code::kFileNotFound, "The system cannot find the file specified",
+       InputFile::Failure::kSizeUnknown},
+      {folder.File("none\\x.dat"), io_code::kPathNotFound,
+       "The system cannot find the path specified", InputFile::Failure::kSizeUnknown},
+  };
+  for (const Refused& row : refused) {
+    SCOPED_TRACE(row.path);
+    EXPECT_EQ(FailureCode([&](IoResult& result) { BinaryFile(result).OpenForReading(row.path); }),
+              row.code);
+    EXPECT_EQ(WhyFileIsUnreadable(row.path), std::optional<std::string>(row.reason));
+    EXPECT_EQ(OpenInputFile(row.path).failure, row.input_failure);
+  }
 }
 
 TEST(Win32Files, StandardStreamTextKeepsItsLineEndsAsTheyAre) {
