@@ -7,10 +7,15 @@ cd "$(dirname "$0")/.."
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 echo "Formatting: clean."
 
+scripts/check-os-headers.sh
+
 build=build/debug-sanitize
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "check-style.sh: $build/compile_commands.json is missing; run scripts/test.sh first" >&2
   exit 1
 fi
-git ls-files 'src/*.cpp' | xargs -P"$(nproc)" -n8 clang-tidy -p "$build" --quiet
+# The Windows side of the platform layer is not in this build's compile commands (the windows
+# preset compiles it, with warnings as errors).
+git ls-files 'src/*.cpp' | grep -v '/win32/' |
+  xargs -P"$(nproc)" -n8 clang-tidy -p "$build" --quiet
 echo "clang-tidy: clean."

@@ -286,12 +286,12 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
 // ended the output: it is no failure.
 int WithReportsChecked(int status, const platform::OutputDescriptor& out,
                        platform::OutputDescriptor& errors) {
-  const bool output_failed = out.Failure() != 0;
-  const int failure = output_failed ? out.Failure() : errors.Failure();
+  const bool output_failed = out.FailureCode() != 0;
+  const int32_t failure = output_failed ? out.FailureCode() : errors.FailureCode();
   if (failure == 0) return status;
   errors.Write(std::string(kProgram) + ": cannot write to " +
                (output_failed ? "standard output: " : "standard error: ") +
-               platform::OsErrorText(platform::OsErrorFromErrno(failure)) + '\n');
+               platform::OsErrorText(failure) + '\n');
   return status == kExitAllConverted ? kExitSomeFailed : status;
 }
 

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -17,8 +15,8 @@ int main(int argc, char** argv) {
   // The names stamped into converted records are those of the environment at start-up.
   quorvane::environment::EnvironStartup();
   const std::vector<std::string> arguments = quorvane::platform::ProgramArguments(argc, argv);
-  quorvane::platform::OutputDescriptor out(STDOUT_FILENO);
-  quorvane::platform::OutputDescriptor errors(STDERR_FILENO);
+  quorvane::platform::OutputDescriptor out(quorvane::platform::StandardStream::kOutput);
+  quorvane::platform::OutputDescriptor errors(quorvane::platform::StandardStream::kError);
   const int status = quorvane::cli::RunConvert(arguments, out, errors);
   quorvane::environment::EnvironShutdown();
   return status;

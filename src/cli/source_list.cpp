@@ -1,31 +1,21 @@
 #include "cli/source_list.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 #include "conversion/converted_record_name.h"
 #include "platform/file_identity.h"
-#include "platform/os_error.h"
+#include "platform/folder_listing.h"
 #include "platform/path_parts.h"
 #include "records/measurement_record.h"
 
 namespace quorvane::cli {
-namespace fs = std::filesystem;
-
 namespace {
 
 std::string LowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string Reason(const std::error_code& error, const std::string& path) {
-  return platform::OsErrorText(platform::OsErrorFromErrno(error.value(), path));
 }
 
 // The folder below a walked one that is not entered, when there is one.
@@ -39,43 +29,37 @@ using LeftOutFolder = std::optional<platform::FileIdentity>;
 bool ListFolder(const SourceFile& folder, const LeftOutFolder& left_out,
                 std::vector<SourceFile>& files, std::vector<std::string>& not_records,
                 std::vector<SourceFile>& folders, const SourceListEvents& events) {
-  std::error_code error;
-  fs::directory_iterator it(folder.path, error);
-  if (error) {
-    events.unreadable(folder.path, Reason(error, folder.path));
-    return false;
-  }
+  const platform::FolderListing listing = platform::ListFolder(folder.path);
   bool all_read = true;
-  for (; it != fs::directory_iterator(); it.increment(error)) {
-    const std::string path = it->path().string();
+  for (const platform::FolderEntry& entry : listing.entries) {
     const std::string relative_path =
         (folder.relative_path.empty() ? "" : folder.relative_path + "/") +
-        it->path().filename().string();
-    std::error_code type_error;
-    const fs::file_type own_type = it->symlink_status(type_error).type();
-    if (!type_error && own_type == fs::file_type::directory) {
-      if (!left_out || platform::IdentityOf(path) != left_out) {
-        folders.push_back({path, relative_path});
-      }
-      continue;
-    }
-    const bool regular = !type_error && it->is_regular_file(type_error);
-    const std::uintmax_t size = regular ? it->file_size(type_error) : 0;
-    if (type_error) {
-      // A link whose target is gone or that points at itself, or a file that vanished
-      // between the listing and this look at it.
-      events.unreadable(path, Reason(type_error, path));
-      all_read = false;
-    } else if (regular && !conversion::IsConvertedRecordName(path) && !IsSaveTemporaryName(path)) {
-      if (size < records::MeasurementLayout::kSize) {
-        not_records.push_back(path);
-      } else {
-        files.push_back({path, relative_path});
-      }
+        platform::SplitPath(entry.path).name;
+    switch (entry.kind) {
+      case platform::FolderEntry::Kind::kFolder:
+        if (!left_out || platform::IdentityOf(entry.path) != left_out) {
+          folders.push_back({entry.path, relative_path});
+        }
+        break;
+      case platform::FolderEntry::Kind::kUnreadable:
+        events.unreadable(entry.path, entry.reason);
+        all_read = false;
+        break;
+      case platform::FolderEntry::Kind::kFile:
+        if (!conversion::IsConvertedRecordName(entry.path) && !IsSaveTemporaryName(entry.path)) {
+          if (entry.size < records::MeasurementLayout::kSize) {
+            not_records.push_back(entry.path);
+          } else {
+            files.push_back({entry.path, relative_path});
+          }
+        }
+        break;
+      case platform::FolderEntry::Kind::kOther:
+        break;
     }
   }
-  if (error) {
-    events.unreadable(folder.path, Reason(error, folder.path));
+  if (listing.failure) {
+    events.unreadable(folder.path, *listing.failure);
     return false;
   }
   return all_read;
@@ -122,8 +106,7 @@ std::vector<SourceFile> ExpandSources(const std::vector<std::string>& paths,
       if (events.inside_output_folder) events.inside_output_folder(path);
       continue;
     }
-    std::error_code error;
-    if (fs::is_directory(path, error)) {
+    if (platform::IsFolder(path)) {
       const std::vector<SourceFile> found = WalkFolder(path, left_out, events);
       sources.insert(sources.end(), found.begin(), found.end());
     } else {
@@ -135,15 +118,10 @@ std::vector<SourceFile> ExpandSources(const std::vector<std::string>& paths,
 }
 
 bool HasNewerConvertedFile(const std::string& source, const std::string& target) {
-  struct stat source_info {};
-  struct stat converted_info {};
-  if (::stat(source.c_str(), &source_info) != 0) return false;
-  if (::stat(target.c_str(), &converted_info) != 0) return false;
-  const auto source_time = source_info.st_mtim;
-  const auto converted_time = converted_info.st_mtim;
-  return converted_time.tv_sec > source_time.tv_sec ||
-         (converted_time.tv_sec == source_time.tv_sec &&
-          converted_time.tv_nsec > source_time.tv_nsec);
+  const std::optional<platform::ModificationTime> source_time = platform::LastModified(source);
+  if (!source_time) return false;
+  const std::optional<platform::ModificationTime> converted_time = platform::LastModified(target);
+  return converted_time && *converted_time > *source_time;
 }
 
 }  // namespace quorvane::cli

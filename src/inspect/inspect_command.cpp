@@ -88,7 +88,7 @@ int RunInspect(const std::vector<std::string>& arguments, PlotWriter plots, Stan
     if (options.json && !out.Write(json + "\n")) break;
   }
   if (out.state() == StandardOutput::State::kFailed) {
-    error << "quorvane-inspect: write error: " << std::strerror(out.error()) << "\n";
+    error << "quorvane-inspect: write error: " << out.error() << "\n";
     return kSomethingFailed;
   }
   return status;

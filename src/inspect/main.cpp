@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -8,12 +6,14 @@
 #include "inspect/plot_writer.h"
 #include "inspect/standard_output.h"
 #include "platform/argument_bytes.h"
+#include "platform/output_descriptor.h"
 #include "platform/signal_handling.h"
 
 int main(int argc, char** argv) {
   quorvane::platform::IgnoreBrokenPipeSignal();
   const std::vector<std::string> arguments = quorvane::platform::ProgramArguments(argc, argv);
-  quorvane::inspect::StandardOutput out(STDOUT_FILENO);
+  quorvane::platform::OutputDescriptor standard_output(quorvane::platform::StandardStream::kOutput);
+  quorvane::inspect::StandardOutput out(standard_output);
   return quorvane::inspect::RunInspect(arguments, quorvane::inspect::BuiltPlotWriter(), out,
                                        std::cerr);
 }

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "cli/convert_command.h"
 #include "cli/convert_options.h"
 #include "cli_runner.h"
 #include "platform/output_descriptor.h"
+#include "platform/regular_file.h"
+#include "support/record_builder.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::cli {
@@ -28,22 +32,55 @@ struct CommandOutcome {
   std::string errors;
 };
 
-// The text written to a scratch file that stood in for a standard stream.
-std::string Contents(std::FILE* file) {
-  std::rewind(file);
-  std::string text;
-  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) text += static_cast<char>(c);
-  return text;
-}
+// A scratch file that stands in for a standard stream, written as the program writes to its
+// streams, and removed when it goes.
+class ScratchStream {
+ public:
+  explicit ScratchStream(const fs::path& folder, const std::string& name)
+      : path_((folder / name).string()) {
+    platform::OpenedFile opened = platform::CreateRegularFile(path_);
+    if (!opened.file.IsOpen()) throw std::runtime_error("no scratch file for the output");
+    stream_.emplace(std::move(opened.file));
+  }
+  platform::OutputDescriptor& Stream() { return *stream_; }
+  // The text written; the stream is closed first.
+  std::string Contents() {
+    stream_.reset();
+    const std::vector<std::uint8_t> bytes = testing::ReadFileBytes(path_);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+ private:
+  std::string path_;
+  std::optional<platform::OutputDescriptor> stream_;
+};
+
+// A folder of its own for the streams, which leaves alone the drive a test may have made.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::random_device random;
+    path_ = fs::temp_directory_path() / ("quorvane-streams-" + std::to_string(random()));
+    fs::create_directory(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
 
 CommandOutcome RunInProcess(const Arguments& arguments) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out_file(std::tmpfile(), &std::fclose);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> errors_file(std::tmpfile(), &std::fclose);
-  if (!out_file || !errors_file) throw std::runtime_error("no scratch file for the output");
-  platform::OutputDescriptor out(fileno(out_file.get()));
-  platform::OutputDescriptor errors(fileno(errors_file.get()));
-  const int status = RunConvert(arguments, out, errors);
-  return {status, Contents(out_file.get()), Contents(errors_file.get())};
+  const ScratchFolder folder;
+  ScratchStream out(folder.Path(), "out.txt");
+  ScratchStream errors(folder.Path(), "errors.txt");
+  const int status = RunConvert(arguments, out.Stream(), errors.Stream());
+  return {status, out.Contents(), errors.Contents()};
 }
 
 struct UsageCase {

@@ -29,15 +29,16 @@ int TryLock(int fd) {
 
 ZokaFolderLock::ZokaFolderLock(const std::string& folder, const ReportWaiting& report_waiting,
                                const KeepWaiting& keep_waiting)
-    : folder_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-  if (folder_.Get() < 0) {
+    : lock_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+  if (!lock_.IsOpen()) {
     if (errno == ENOENT || errno == ENOTDIR) return;
-    throw EFolderNotLocked(NativePathToUtf8(folder), ErrnoText(errno));
+    throw EFolderNotLocked(NativePathToUtf8(folder), SystemErrorText(errno));
   }
+  const int fd = static_cast<int>(lock_.Get());
   bool reported = false;
-  for (int refusal = TryLock(folder_.Get()); refusal != 0; refusal = TryLock(folder_.Get())) {
+  for (int refusal = TryLock(fd); refusal != 0; refusal = TryLock(fd)) {
     if (refusal != EWOULDBLOCK)
-      throw EFolderNotLocked(NativePathToUtf8(folder), ErrnoText(refusal));
+      throw EFolderNotLocked(NativePathToUtf8(folder), SystemErrorText(refusal));
     if (!reported) {
       reported = true;
       if (report_waiting) {
@@ -48,5 +49,8 @@ ZokaFolderLock::ZokaFolderLock(const std::string& folder, const ReportWaiting& r
     std::this_thread::sleep_for(kRetryInterval);
   }
 }
+
+// Closing the descriptor releases the lock.
+ZokaFolderLock::~ZokaFolderLock() = default;
 
 }  // namespace quorvane::platform

@@ -1,30 +1,37 @@
 #include "platform/descriptor_io.h"
 
-#ifdef _WIN32
-#include <io.h>
-#else
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
+
+#include <cerrno>
 
 namespace quorvane::platform {
+namespace {
 
-OwnedDescriptor::~OwnedDescriptor() {
-  if (fd_ >= 0) ::close(fd_);
+int Descriptor(const OwnedDescriptor& file) {
+  return static_cast<int>(file.Get());
 }
 
-void OwnedDescriptor::Reset(int fd) {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = fd;
+}  // namespace
+
+OwnedDescriptor::~OwnedDescriptor() {
+  if (IsOpen()) ::close(Descriptor(*this));
+}
+
+void OwnedDescriptor::Reset(Native file) {
+  if (IsOpen()) ::close(Descriptor(*this));
+  file_ = file;
 }
 
 int OwnedDescriptor::Close() {
-  const int fd = fd_;
-  fd_ = -1;
+  const int fd = Descriptor(*this);
+  file_ = kNone;
   if (::close(fd) == 0 || errno == EINTR) return 0;
   return errno;
 }
 
-Transfer ReadFully(int fd, std::span<std::uint8_t> into) {
+Transfer ReadFully(const OwnedDescriptor& file, std::span<std::uint8_t> into) {
+  const int fd = Descriptor(file);
   Transfer transfer;
   while (transfer.done < into.size()) {
     const auto n = ::read(fd, into.data() + transfer.done, into.size() - transfer.done);
@@ -39,7 +46,8 @@ Transfer ReadFully(int fd, std::span<std::uint8_t> into) {
   return transfer;
 }
 
-Transfer WriteFully(int fd, std::span<const std::uint8_t> bytes) {
+Transfer WriteFully(const OwnedDescriptor& file, std::span<const std::uint8_t> bytes) {
+  const int fd = Descriptor(file);
   Transfer transfer;
   while (transfer.done < bytes.size()) {
     const auto n = ::write(fd, bytes.data() + transfer.done, bytes.size() - transfer.done);
@@ -55,6 +63,12 @@ Transfer WriteFully(int fd, std::span<const std::uint8_t> bytes) {
     transfer.done += static_cast<std::size_t>(n);
   }
   return transfer;
+}
+
+FileSize SizeOfFile(const OwnedDescriptor& file) {
+  struct stat info {};
+  if (::fstat(Descriptor(file), &info) != 0) return {0, errno};
+  return {info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0, 0};
 }
 
 }  // namespace quorvane::platform

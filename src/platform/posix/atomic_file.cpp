@@ -2,15 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <sys/random.h>
-#endif
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +18,7 @@
 #include "platform/io_result.h"
 #include "platform/os_error.h"
 #include "platform/path_parts.h"
+#include "platform/save_temporary_name.h"
 #include "platform/text_encoding.h"
 
 #ifndef O_NOFOLLOW
@@ -32,20 +28,13 @@
 namespace quorvane::platform {
 namespace {
 
-constexpr int kNameAttempts = 100;
-constexpr std::string_view kTemporaryInfix = ".saving-";
-constexpr std::size_t kSuffixLength = 6;
-constexpr std::string_view kSuffixAlphabet =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
 std::string FolderOf(const std::string& path) {
   std::string folder = SplitPath(path).folder;
   return folder.empty() ? "." : folder;
 }
 
-std::string NameOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+int Fd(const OwnedDescriptor& file) {
+  return static_cast<int>(file.Get());
 }
 
 // What the new file takes over from the one it replaces.
@@ -62,37 +51,14 @@ Target InspectTarget(const std::string& path) {
   return {true, info.st_mode & 07777, info.st_gid};
 }
 
-// Six letters or digits that no other process can guess.
-std::string RandomSuffix() {
-  unsigned char random[kSuffixLength] = {};
-#ifdef _WIN32
-  const bool got = false;
-#else
-  const bool got = ::getrandom(random, sizeof random, 0) == static_cast<ssize_t>(sizeof random);
-#endif
-  if (!got) {
-    std::random_device device;
-    for (auto& byte : random) byte = static_cast<unsigned char>(device());
-  }
-  std::string suffix;
-  for (const unsigned char byte : random) suffix += kSuffixAlphabet[byte % kSuffixAlphabet.size()];
-  return suffix;
-}
-
+// A temporary name next to `path` with six letters or digits that no other process can guess.
 std::string TemporaryName(const std::string& path) {
-  return path + std::string(kTemporaryInfix) + RandomSuffix();
-}
-
-// Whether a folder entry is named as a temporary file of a save of `target_name` is:
-// exactly "<target_name>.saving-" and six characters of the suffix alphabet.
-bool IsTemporaryNameOf(std::string_view entry, std::string_view target_name) {
-  if (entry.size() != target_name.size() + kTemporaryInfix.size() + kSuffixLength) return false;
-  if (!entry.starts_with(target_name)) return false;
-  entry.remove_prefix(target_name.size());
-  if (!entry.starts_with(kTemporaryInfix)) return false;
-  entry.remove_prefix(kTemporaryInfix.size());
-  return std::ranges::all_of(
-      entry, [](char c) { return kSuffixAlphabet.find(c) != std::string_view::npos; });
+  std::uint8_t random[kTemporarySuffixLength] = {};
+  if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+    std::random_device device;
+    for (auto& byte : random) byte = static_cast<std::uint8_t>(device());
+  }
+  return TemporaryNameFor(path, random);
 }
 
 // A temporary file that has a name is locked by its writer for as long as the name exists, so
@@ -123,8 +89,8 @@ void RemoveIfAbandoned(const std::string& leftover) {
   const OwnedDescriptor file(
       ::open(leftover.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat opened {};
-  if (file.Get() < 0 || ::fstat(file.Get(), &opened) != 0 || !SameFile(named, opened)) return;
-  if (TryLockFile(file.Get()) != FileLock::kHeld) return;
+  if (!file.IsOpen() || ::fstat(Fd(file), &opened) != 0 || !SameFile(named, opened)) return;
+  if (TryLockFile(Fd(file)) != FileLock::kHeld) return;
   if (::lstat(leftover.c_str(), &named) != 0 || !SameFile(named, opened)) return;
   ::unlink(leftover.c_str());
 }
@@ -134,7 +100,7 @@ void RemoveIfAbandoned(const std::string& leftover) {
 // or removed stays for a later save: the save itself does not depend on it.
 void RemoveLeftoverTemporaries(const std::string& folder, const std::string& path) {
   namespace fs = std::filesystem;
-  const std::string target_name = NameOf(path);
+  const std::string target_name = SplitPath(path).name;
   std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
@@ -192,7 +158,7 @@ class Temporary {
   // Between its creation and its lock another save may take it for a leftover and remove it:
   // a name lost that way is given up for another.
   bool CreateNamed(const std::string& path) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
       std::string name = TemporaryName(path);
       file_.reset();  // a file lost to another save; closed before errno of the next open
       file_.emplace(
@@ -211,7 +177,9 @@ class Temporary {
     return false;
   }
 
-  int Fd() const { return file_ ? file_->Get() : -1; }
+  int Fd() const { return file_ ? static_cast<int>(file_->Get()) : -1; }
+  // The open file; only while Fd() is not -1.
+  const OwnedDescriptor& File() const { return *file_; }
   // Empty while the file has no name.
   const std::string& Name() const { return name_; }
   void Named(std::string name) { name_ = std::move(name); }
@@ -254,28 +222,23 @@ bool LinkUnnamed(int fd, const std::string& name) {
 // When the group cannot be given (the user is not a member of it), the group gets no access
 // rather than access it did not have.
 bool KeepOwnership(int fd, const Target& target, const std::string& path, IoResult& io) {
-#ifdef _WIN32
-  (void)fd, (void)target, (void)path, (void)io;
-  return true;
-#else
   if (!target.exists) return true;
   mode_t mode = target.mode;
   if (::fchown(fd, static_cast<uid_t>(-1), target.group) != 0) mode &= ~static_cast<mode_t>(070);
   if (::fchmod(fd, mode) != 0) {
-    io.Set(OsErrorFromErrno(errno, path));
+    io.Set(OsErrorCode(errno, path));
     return false;
   }
   return true;
-#endif
 }
 
-bool WriteAndFlush(int fd, std::span<const std::uint8_t> bytes, const std::string& path,
-                   IoResult& io) {
-  if (const Transfer written = WriteFully(fd, bytes); written.error != 0) {
+bool WriteAndFlush(const OwnedDescriptor& file, std::span<const std::uint8_t> bytes,
+                   const std::string& path, IoResult& io) {
+  if (const Transfer written = WriteFully(file, bytes); written.error != 0) {
     io.Set(WriteFailureCode(written.error, path));
     return false;
   }
-  if (::fsync(fd) != 0) {
+  if (::fsync(Fd(file)) != 0) {
     io.Set(WriteFailureCode(errno, path));
     return false;
   }
@@ -284,22 +247,7 @@ bool WriteAndFlush(int fd, std::span<const std::uint8_t> bytes, const std::strin
 
 // Gives the temporary file the target's name, replacing a file of that name in one step.
 bool RenameOver(const std::string& from, const std::string& to) {
-#ifdef _WIN32
-  // rename() refuses an existing target there.
-  return MoveFileExA(from.c_str(), to.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
   return std::rename(from.c_str(), to.c_str()) == 0;
-#endif
-}
-
-int32_t RenameFailureCode(const std::string& path) {
-#ifdef _WIN32
-  (void)path;
-  return static_cast<int32_t>(GetLastError());
-#else
-  return OsErrorFromErrno(errno, path);
-#endif
 }
 
 // Makes the new name of `path` durable. Until the folder is flushed the name may be lost in a
@@ -307,13 +255,9 @@ int32_t RenameFailureCode(const std::string& path) {
 // failure, reported with the file in place. A file system without a flush of folders
 // (EINVAL) has nothing more to wait for.
 void FlushFolder(const OwnedDescriptor& folder, const std::string& path) {
-#ifdef _WIN32
-  (void)folder, (void)path;  // MOVEFILE_WRITE_THROUGH has flushed the rename.
-#else
-  if (::fsync(folder.Get()) != 0 && errno != EINVAL) {
-    throw ENotDurable(NativePathToUtf8(path), ErrnoText(errno));
+  if (::fsync(Fd(folder)) != 0 && errno != EINVAL) {
+    throw ENotDurable(NativePathToUtf8(path), SystemErrorText(errno));
   }
-#endif
 }
 
 enum class Linked { kAsTarget, kAsTemporary, kFailed, kNotPossible };
@@ -325,7 +269,7 @@ Linked LinkIn(Temporary& file, const Target& target, const std::string& path, Io
     if (LinkUnnamed(file.Fd(), path)) return Linked::kAsTarget;
     if (errno != EEXIST) return Linked::kNotPossible;
   }
-  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+  for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
     std::string name = TemporaryName(path);
     if (LinkUnnamed(file.Fd(), name)) {
       file.Named(std::move(name));
@@ -333,7 +277,7 @@ Linked LinkIn(Temporary& file, const Target& target, const std::string& path, Io
     }
     if (errno != EEXIST) return Linked::kNotPossible;
   }
-  io.Set(OsErrorFromErrno(EEXIST, path));
+  io.Set(OsErrorCode(EEXIST, path));
   return Linked::kFailed;
 }
 
@@ -347,8 +291,8 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
   // folder that cannot be opened for that fails the save before anything is written. A
   // missing or unreadable folder fails here with the code the target itself would have given.
   const OwnedDescriptor folder(::open(folder_path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.Get() < 0) {
-    io.Set(OsErrorFromErrno(errno, path));
+  if (!folder.IsOpen()) {
+    io.Set(OsErrorCode(errno, path));
     return false;
   }
   RemoveLeftoverTemporaries(folder_path, path);
@@ -357,15 +301,15 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
       !HasNoUnnamedFiles(errno)) {
     // The temporary file lives in the target's folder, so a read-only folder fails here with
     // the code the target itself would have given.
-    io.Set(OsErrorFromErrno(errno, path));
+    io.Set(OsErrorCode(errno, path));
     return false;
   }
   const bool unnamed = file.Fd() >= 0;
   if (!unnamed && !file.CreateNamed(path)) {
-    io.Set(OsErrorFromErrno(errno, path));
+    io.Set(OsErrorCode(errno, path));
     return false;
   }
-  if (!KeepOwnership(file.Fd(), target, path, io) || !WriteAndFlush(file.Fd(), bytes, path, io)) {
+  if (!KeepOwnership(file.Fd(), target, path, io) || !WriteAndFlush(file.File(), bytes, path, io)) {
     return false;
   }
   if (unnamed) {
@@ -385,7 +329,7 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
   }
   // The temporary file stays open, and so locked, until it has the target's name.
   if (!RenameOver(file.Name(), path)) {
-    io.Set(RenameFailureCode(path));
+    io.Set(OsErrorCode(errno, path));
     return false;
   }
   file.BecomeTarget();

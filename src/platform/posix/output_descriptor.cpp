@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <utility>
+
+#include "platform/os_error.h"
 
 namespace quorvane::platform {
 namespace {
@@ -35,19 +38,43 @@ int WriteAll(int descriptor, std::string_view text) {
   return 0;
 }
 
+int StreamDescriptor(StandardStream stream) {
+  return stream == StandardStream::kOutput ? STDOUT_FILENO : STDERR_FILENO;
+}
+
 }  // namespace
 
-OutputDescriptor::OutputDescriptor(int descriptor)
-    : descriptor_(descriptor), terminal_(::isatty(descriptor) == 1) {}
+OutputDescriptor::OutputDescriptor(StandardStream stream)
+    : stream_(stream),
+      target_(StreamDescriptor(stream)),
+      terminal_(::isatty(StreamDescriptor(stream)) == 1) {}
+
+OutputDescriptor::OutputDescriptor(OwnedDescriptor file)
+    : own_file_(std::move(file)),
+      target_(own_file_.Get()),
+      terminal_(::isatty(static_cast<int>(target_)) == 1) {}
 
 void OutputDescriptor::Write(std::string_view text) {
   if (reader_gone_ || text.empty()) return;
-  const int failure = WriteAll(descriptor_, text);
+  const int failure = WriteAll(static_cast<int>(target_), text);
   if (failure == EPIPE) {
     reader_gone_ = true;
   } else if (failure != 0 && failure_ == 0) {
     failure_ = failure;
   }
+}
+
+int32_t OutputDescriptor::FailureCode() const {
+  return failure_ == 0 ? 0 : OsErrorCode(failure_);
+}
+
+std::string OutputDescriptor::FailureText() const {
+  return failure_ == 0 ? std::string() : SystemErrorText(failure_);
+}
+
+int OutputDescriptor::descriptor() const {
+  if (!stream_) return -1;
+  return StreamDescriptor(*stream_);
 }
 
 }  // namespace quorvane::platform
