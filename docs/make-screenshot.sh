@@ -51,13 +51,7 @@ QUORVANE_DRIVE_C=$work USERNAME=anna COMPUTERNAME=RAMAN-2 OS=Windows_NT LC_ALL=C
   "$build/src/ui/quorvane" "$work/sample.dat" &
 program_pid=$!
 
-window=
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^SDI Application$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+window=$("$root/scripts/wait-for-window.sh" '^SDI Application$')
 # The last scratch file is written before the stamps; the date shows a moment later.
 for _ in $(seq 1 300); do
   [ -s "$work/ZOKA/TEMP/Dnorm.txt" ] && break

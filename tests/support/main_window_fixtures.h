@@ -3,9 +3,11 @@
 // What the main window's tests share: a measurement that converts and shows every kind of
 // field, and a look at the fields as the user sees them. Only the widget tests include this.
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -43,6 +45,19 @@ inline QString FieldText(const QWidget& window, const char* name) {
 inline bool ShowAndActivate(QWidget& window) {
   window.show();
   return QTest::qWaitForWindowActive(&window);
+}
+
+// Presses `key` in the modal box that the next call opens. The box runs its own event loop
+// until it is answered, so the key is sent from a timer that fires inside that loop; `pressed`
+// tells afterwards whether a box was there to take it.
+inline void PressKeyInNextModalBox(Qt::Key key, bool& pressed) {
+  pressed = false;
+  QTimer::singleShot(0, [key, &pressed] {
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    QTest::keyClick(box, key);
+    pressed = true;
+  });
 }
 
 }  // namespace quorvane::testing

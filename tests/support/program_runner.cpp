@@ -1,15 +1,15 @@
 #include "support/program_runner.h"
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdio>
+
+#include "support/support_os.h"
 
 namespace quorvane::testing {
 
 ProgramRun RunCommandLine(const std::string& command) {
   ProgramRun result;
-  FILE* pipe = ::popen(command.c_str(), "r");
+  std::FILE* pipe = OpenCommandPipe(command);
   if (pipe == nullptr) return result;
   std::string current;
   std::array<char, 4096> buffer{};
@@ -23,21 +23,8 @@ ProgramRun RunCommandLine(const std::string& command) {
       }
     }
   }
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.status = CloseCommandPipe(pipe);
   return result;
-}
-
-std::string ShellQuoted(const std::string& path) {
-  std::string quoted = "'";
-  for (const char c : path) {
-    if (c == '\'') {
-      quoted += "'\\''";
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "'";
 }
 
 }  // namespace quorvane::testing

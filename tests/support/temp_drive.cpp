@@ -2,28 +2,27 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <stdexcept>
+
+#include "support/support_os.h"
 
 namespace quorvane::testing {
 
 TempDrive::TempDrive(Folders folders) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-drive-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  root_ = pattern;
+  root_ = MakeTemporaryFolder("quorvane-drive-");
   if (folders != Folders::kNone) std::filesystem::create_directory(Zoka());
   if (folders == Folders::kZokaAndTemp) std::filesystem::create_directory(Temp());
   if (const char* previous = std::getenv("QUORVANE_DRIVE_C")) {
     previous_ = previous;
     had_previous_ = true;
   }
-  ::setenv("QUORVANE_DRIVE_C", root_.c_str(), 1);
+  SetEnvironmentValue("QUORVANE_DRIVE_C", root_);
 }
 
 TempDrive::~TempDrive() {
   if (had_previous_) {
-    ::setenv("QUORVANE_DRIVE_C", previous_.c_str(), 1);
+    SetEnvironmentValue("QUORVANE_DRIVE_C", previous_);
   } else {
-    ::unsetenv("QUORVANE_DRIVE_C");
+    UnsetEnvironmentValue("QUORVANE_DRIVE_C");
   }
   std::error_code ignored;
   // Tests may have taken write permission away; give it back so everything can go.

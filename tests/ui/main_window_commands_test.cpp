@@ -311,12 +311,7 @@ void MainWindowCommandsTest::MessageBoxClosesOnEnterAndEsc() {
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   bool pressed = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    QVERIFY(box);
-    QTest::keyClick(box, Qt::Key(key));
-    pressed = true;
-  });
+  quorvane::testing::PressKeyInNextModalBox(Qt::Key(key), pressed);
   form.ShowMessage("A longer text that the box wraps rather than widening beyond reason");
   QVERIFY(pressed);
   QVERIFY(!QApplication::activeModalWidget());

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "environment/environ.h"
+#include "support/main_window_fixtures.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
@@ -159,12 +159,7 @@ void MainWindowFirstUseTest::TheFolderBoxAnswersEnterAndEsc() {
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   bool pressed = false;
-  QTimer::singleShot(0, [&] {
-    QWidget* box = QApplication::activeModalWidget();
-    QVERIFY(box);
-    QTest::keyClick(box, Qt::Key(key));
-    pressed = true;
-  });
+  quorvane::testing::PressKeyInNextModalBox(Qt::Key(key), pressed);
   form.OpenFile(source);
   QVERIFY(pressed);
   QVERIFY(!QApplication::activeModalWidget());

@@ -13,13 +13,7 @@ LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/desktop_libraries.lsan
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=
-for _ in $(seq 1 300); do
-  window=$(xdotool search --name '^SDI Application$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "the window did not appear" >&2; exit 1; }
+window=$("$(dirname "$0")/../../scripts/wait-for-window.sh" '^SDI Application$')
 
 # The file given on the command line is converted as soon as the event loop runs.
 sleep 2

@@ -1,0 +1,22 @@
+#!/bin/sh
+# Starts or ends the Wine session the Windows tests run in: `wine-session.sh start|stop`, with
+# WINEPREFIX and the rest of Wine's environment set by the caller.
+#
+# The first Windows program of a session starts Wine's server and its background services,
+# and they inherit that program's output. Whoever reads the output to its end (ctest, a
+# test's pipe) then waits for them, seconds after every program. Started here first, apart
+# from any output and kept until the session ends, they leave each program its own output.
+set -eu
+case "${1:-}" in
+  start)
+    wineserver -p </dev/null >/dev/null 2>&1
+    wineboot -i </dev/null >/dev/null 2>&1
+    ;;
+  stop)
+    wineserver -k </dev/null >/dev/null 2>&1 || true
+    ;;
+  *)
+    echo "usage: $0 start|stop" >&2
+    exit 2
+    ;;
+esac
