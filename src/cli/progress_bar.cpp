@@ -88,7 +88,8 @@ std::string ProgressLine(const Progress& progress, std::size_t width) {
     const std::size_t filled =
         progress.total == 0 ? cells
                             : std::min(progress.done, progress.total) * cells / progress.total;
-    bar = "[" + std::string(filled, '#') + std::string(cells - filled, '.') + "] ";
+    // Appended piece by piece: GCC 12 takes the chain of "+" for overlapping copies (-Wrestrict).
+    bar.append("[").append(filled, '#').append(cells - filled, '.').append("] ");
     left -= cells + 3;
   }
 
