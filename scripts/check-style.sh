@@ -14,8 +14,9 @@ if [ ! -f "$build/compile_commands.json" ]; then
   echo "check-style.sh: $build/compile_commands.json is missing; run scripts/test.sh first" >&2
   exit 1
 fi
-# The Windows side of the platform layer is not in this build's compile commands (the windows
-# preset compiles it, with warnings as errors).
-git ls-files 'src/*.cpp' | grep -v '/win32/' |
+# The files this build compiles: those of another system (src/platform/win32) have no
+# compile command here, and clang-tidy cannot guess one.
+git ls-files 'src/*.cpp' | grep -Fx -f <(sed -n 's|^ *"file": "'"$PWD"'/\(.*\)",\{0,1\}$|\1|p' \
+    "$build/compile_commands.json") |
   xargs -P"$(nproc)" -n8 clang-tidy -p "$build" --quiet
 echo "clang-tidy: clean."

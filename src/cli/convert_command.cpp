@@ -19,6 +19,7 @@
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/resave_bitmap.h"
+#include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/exception.h"
 #include "platform/file_identity.h"
@@ -123,19 +124,19 @@ int Batch::Run() {
   const std::vector<SourceFile> sources =
       ExpandSources(options_.paths, events, options_.output_dir.value_or(""));
 
-  if (!options_.json && errors_.IsTerminal()) {
-    progress_.emplace(errors_, sources.size(), TerminalWidth(errors_.descriptor()));
+  if (!options_.json && errors_.IsTerminal() && platform::AcceptsControlSequences(errors_)) {
+    progress_.emplace(errors_, sources.size(), platform::ConsoleWidth(errors_));
     view_.BeforeOutput([this] { progress_->Clear(); });
   }
   // Ctrl+C or SIGTERM also ends a wait for another conversion using the ZOKA folder.
-  view_.SetKeepWaiting([] { return StopSignal() == 0; });
+  view_.SetKeepWaiting([] { return !StopRequested(); });
   std::size_t next = 0;
   // A stop request lets the file at hand finish, so that it is saved whole or not at all.
-  for (; next < sources.size() && StopSignal() == 0; ++next) {
+  for (; next < sources.size() && !StopRequested(); ++next) {
     const std::string& file = sources[next].path;
     const std::string target = TargetOf(sources[next]);
     if (progress_) {
-      if (TakeTerminalResized()) progress_->Resize(TerminalWidth(errors_.descriptor()));
+      if (TakeTerminalResized()) progress_->Resize(platform::ConsoleWidth(errors_));
       progress_->Show(next, Shown(file));
     }
     // Before --skip-existing, which would take the earlier source's record for this one's.
@@ -163,7 +164,7 @@ int Batch::Run() {
   }
   if (progress_) progress_->Clear();
   ShowSummary(sources.size() - next);
-  if (StopSignal() != 0) return ExitStatusForSignal(StopSignal());
+  if (StopRequested()) return StoppedExitStatus();
   return failed_ == 0 ? kExitAllConverted : kExitSomeFailed;
 }
 
@@ -243,7 +244,7 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
 }
 
 void Batch::ShowSummary(std::size_t not_started) {
-  if (StopSignal() != 0) {
+  if (StopRequested()) {
     errors_.Write(std::string(kProgram) + ": interrupted; " + CountText(not_started) +
                   (not_started == 1 ? " file" : " files") + " not converted\n");
   }

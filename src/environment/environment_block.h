@@ -1,16 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 
 namespace quorvane::environment {
 
-// The process's default heap, from which environment blocks are handed to callers.
-// Allocation does not clear the bytes and gives null when the heap refuses.
-void* ProcessHeapAlloc(std::size_t size);
-void ProcessHeapFree(void* memory);
-
-// Hands a block built by TEnvironment::GetBlock back to the heap; null is allowed.
+// Hands a block built by TEnvironment::GetBlock back to the process heap; null is allowed.
 void FreeEnvironmentBlock(char* block);
 
 struct EnvironmentBlockDeleter {

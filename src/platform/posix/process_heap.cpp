@@ -1,8 +1,8 @@
-#include "environment/process_heap.h"
+#include "platform/process_heap.h"
 
 #include <cstdlib>
 
-namespace quorvane::environment {
+namespace quorvane::platform {
 
 void* ProcessHeapAlloc(std::size_t size) {
   // A request of zero bytes still gives a block of its own, as the heap does on Windows.
@@ -13,8 +13,4 @@ void ProcessHeapFree(void* memory) {
   std::free(memory);
 }
 
-void FreeEnvironmentBlock(char* block) {
-  ProcessHeapFree(block);
-}
-
-}  // namespace quorvane::environment
+}  // namespace quorvane::platform

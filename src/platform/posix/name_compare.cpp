@@ -1,4 +1,4 @@
-#include "environment/name_compare.h"
+#include "platform/name_compare.h"
 
 #include <unicode/stringpiece.h>
 #include <unicode/uchar.h>
@@ -9,7 +9,7 @@
 
 #include "platform/text_encoding.h"
 
-namespace quorvane::environment {
+namespace quorvane::platform {
 namespace {
 
 bool IsAscii(std::string_view text) {
@@ -26,7 +26,7 @@ bool SameAsciiIgnoringCase(std::string_view first, std::string_view second) {
                     [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
 }
 
-icu::UnicodeString DecodeAnsi(std::string_view ansi, const platform::TextEncoding& encoding) {
+icu::UnicodeString DecodeAnsi(std::string_view ansi, const TextEncoding& encoding) {
   const std::string utf8 = encoding.AnsiToUtf8(ansi);
   return icu::UnicodeString::fromUTF8(
       icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
@@ -35,7 +35,7 @@ icu::UnicodeString DecodeAnsi(std::string_view ansi, const platform::TextEncodin
 }  // namespace
 
 bool SameTextIgnoringCase(std::string_view first, std::string_view second,
-                          const platform::TextEncoding& encoding) {
+                          const TextEncoding& encoding) {
   // Every ANSI code page keeps the ASCII letters where ASCII has them, and a text of ASCII
   // bytes only holds no lead byte of a double-byte character either.
   if (IsAscii(first) && IsAscii(second)) return SameAsciiIgnoringCase(first, second);
@@ -48,4 +48,4 @@ bool SameTextIgnoringCase(std::string_view first, std::string_view second,
   return first_text.caseCompare(second_text, U_FOLD_CASE_DEFAULT) == 0;
 }
 
-}  // namespace quorvane::environment
+}  // namespace quorvane::platform

@@ -4,26 +4,10 @@
 
 #include <string>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "platform/user_locale.h"
 
 namespace quorvane::platform {
 namespace {
-
-constexpr std::uint16_t kUnitedStatesEnglish = 0x0409;
-
-// The ICU script code that a locale modifier names ("sr_RS@latin"); empty for any other
-// modifier, such as "@euro".
-std::string_view ScriptOfModifier(std::string_view locale_name) {
-  const auto at = locale_name.find('@');
-  if (at == std::string_view::npos) return {};
-  std::string_view modifier = locale_name.substr(at + 1);
-  modifier = modifier.substr(0, modifier.find('.'));
-  if (modifier == "latin") return "Latn";
-  if (modifier == "cyrillic") return "Cyrl";
-  return {};
-}
 
 // "sr_RS" with the script "Latn" gives "sr_Latn_RS".
 std::string WithScript(const std::string& name, std::string_view script) {
@@ -39,7 +23,7 @@ std::uint16_t LanguageIdForLocale(std::string_view locale_name) {
   std::string name(locale_name.substr(0, locale_name.find_first_of(".@")));
   if (name.empty() || name == "C" || name == "POSIX") return kUnitedStatesEnglish;
   std::uint32_t lcid = 0;
-  if (const std::string_view script = ScriptOfModifier(locale_name); !script.empty()) {
+  if (const std::string_view script = LocaleScript(locale_name); !script.empty()) {
     lcid = uloc_getLCID(WithScript(name, script).c_str());
   }
   if (lcid == 0) lcid = uloc_getLCID(name.c_str());
@@ -50,13 +34,8 @@ std::uint16_t LanguageIdForLocale(std::string_view locale_name) {
 }
 
 std::uint16_t SystemDefaultLanguageId(std::string_view messages_locale) {
-#ifdef _WIN32
-  static_cast<void>(messages_locale);
-  return GetSystemDefaultLangID();
-#else
   if (messages_locale.empty()) return kUnitedStatesEnglish;
   return LanguageIdForLocale(messages_locale);
-#endif
 }
 
 }  // namespace quorvane::platform

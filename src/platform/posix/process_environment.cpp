@@ -1,43 +1,21 @@
-#include "environment/process_environment.h"
+#include "platform/process_environment.h"
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <stdlib.h>
-#include <unistd.h>
+#include "platform/process_heap.h"
 
-#include "environment/process_heap.h"
-#endif
-
-namespace quorvane::environment {
-
-#ifdef _WIN32
-
-char* GetProcessEnvironmentBlock(const platform::TextEncoding& /*encoding*/) {
-  return GetEnvironmentStringsA();
-}
-
-void FreeProcessEnvironmentBlock(char* block) {
-  if (block != nullptr) FreeEnvironmentStringsA(block);
-}
-
-void RemoveProcessEnvironmentVariable(const std::string& name,
-                                      const platform::TextEncoding& /*encoding*/) {
-  SetEnvironmentVariableA(name.c_str(), nullptr);
-}
-
-#else
-
+namespace quorvane::platform {
 namespace {
 
 // The variables in the locale's character set, turned into the ANSI code page. A text
 // never carries a zero byte, so the conversion's output is cut at one should it appear.
-std::vector<std::string> AnsiEnvironmentTexts(const platform::TextEncoding& encoding) {
+std::vector<std::string> AnsiEnvironmentTexts(const TextEncoding& encoding) {
   std::vector<std::string> texts;
   for (char** variable = environ; variable != nullptr && *variable != nullptr; ++variable) {
     std::string text = encoding.LocaleToAnsi(*variable);
@@ -49,7 +27,7 @@ std::vector<std::string> AnsiEnvironmentTexts(const platform::TextEncoding& enco
 
 }  // namespace
 
-char* GetProcessEnvironmentBlock(const platform::TextEncoding& encoding) {
+char* GetProcessEnvironmentBlock(const TextEncoding& encoding) {
   const std::vector<std::string> texts = AnsiEnvironmentTexts(encoding);
   std::size_t size = 1;
   for (const std::string& text : texts) size += text.size() + 1;
@@ -74,8 +52,7 @@ void FreeProcessEnvironmentBlock(char* block) {
 
 // A name outside ASCII is stored in the ANSI code page but set in the locale's character
 // set: the variables whose names read so in the ANSI code page are the ones removed.
-void RemoveProcessEnvironmentVariable(const std::string& name,
-                                      const platform::TextEncoding& encoding) {
+void RemoveProcessEnvironmentVariable(const std::string& name, const TextEncoding& encoding) {
   const bool ascii = std::all_of(name.begin(), name.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii) {
@@ -91,6 +68,4 @@ void RemoveProcessEnvironmentVariable(const std::string& name,
   for (const std::string& locale_name : matching) ::unsetenv(locale_name.c_str());
 }
 
-#endif
-
-}  // namespace quorvane::environment
+}  // namespace quorvane::platform
