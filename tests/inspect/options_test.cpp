@@ -1,6 +1,7 @@
 #include "inspect/inspect_options.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -12,6 +13,8 @@
 
 #include "inspect/inspect_command.h"
 #include "inspect/inspect_errors.h"
+#include "platform/descriptor_io.h"
+#include "platform/output_descriptor.h"
 #include "support/record_builder.h"
 
 namespace quorvane::inspect {
@@ -32,7 +35,9 @@ void DrawNothing(const std::string& /*path*/, const PlotModel& /*model*/) {}
 Answer Inspect(const Arguments& arguments, PlotWriter plots) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out_file(std::tmpfile(), &std::fclose);
   if (!out_file) throw std::runtime_error("no scratch file for the output");
-  StandardOutput out(fileno(out_file.get()));
+  // A descriptor of its own, closed by the output; the scratch file is read back through its own.
+  platform::OutputDescriptor descriptor(platform::OwnedDescriptor(::dup(fileno(out_file.get()))));
+  StandardOutput out(descriptor);
   std::ostringstream errors;
   const int status = RunInspect(arguments, plots, out, errors);
   std::rewind(out_file.get());

@@ -30,9 +30,12 @@ std::optional<MissingZokaFolder> FindMissingZokaFolder(const FixedFolders& folde
 std::optional<ZokaFolderFailure> CreateZokaFolders(const FixedFolders& folders) {
   for (const std::string& folder : {folders.Zoka(), folders.ZokaTemp()}) {
     if (IsFolder(folder)) continue;
-    if (::mkdir(folder.c_str(), 0777) != 0 && !(errno == EEXIST && IsFolder(folder))) {
-      return ZokaFolderFailure{folder, std::strerror(errno)};
-    }
+    if (::mkdir(folder.c_str(), 0777) == 0) continue;
+    // Kept before the look that follows, which sets errno of its own: a link whose target is
+    // gone stands in the way ("File exists"), it is not missing.
+    const int error = errno;
+    if (!(error == EEXIST && IsFolder(folder)))
+      return ZokaFolderFailure{folder, std::strerror(error)};
   }
   return std::nullopt;
 }
