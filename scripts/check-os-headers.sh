@@ -28,7 +28,6 @@ report "$platform_headers" "operating-system header in a header the whole progra
 
 if [ "$found" -ne 0 ]; then
   echo "check-os-headers.sh: put these calls behind a service in src/platform" >&2
-  # Reported only, until every subsystem has its calls behind the platform layer.
-  exit 0
+  exit 1
 fi
 echo "Operating-system headers: only in src/platform."
