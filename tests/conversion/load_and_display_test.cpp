@@ -7,7 +7,7 @@
 #include "conversion/conversion_context.h"
 #include "conversion/open_source_file.h"
 #include "conversion/process_spectrum_file.h"
-#include "picture/bitmap_file.h"
+#include "picture/resave_bitmap.h"
 #include "platform/errors.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
@@ -138,8 +138,9 @@ TEST_F(LoadAndDisplayTest, ReadsTheFirstRecordOfALongerFile) {
 }
 
 TEST_F(LoadAndDisplayTest, ExportsThePictureBytesUnchanged) {
-  // A bitmap as the decoder writes it saves back to the same bytes.
-  const auto bitmap = picture::ResaveThroughDecoder(testing::SmallBitmap(5, 2));
+  // A bitmap as the round trip writes it saves back to the same bytes.
+  std::vector<std::uint8_t> bitmap;
+  picture::ResavedBitmap(testing::SmallBitmap(5, 2), testing::TestPictureDecoding(), bitmap);
   MeasurementRecordBuilder builder;
   builder.Picture(bitmap);
   ASSERT_TRUE(Load(builder));

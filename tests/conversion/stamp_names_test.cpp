@@ -12,7 +12,6 @@
 #include "conversion/open_source_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/stamp_names.h"
-#include "picture/bitmap_file.h"
 #include "platform/process_environment.h"
 #include "platform/system_names.h"
 #include "support/record_builder.h"
@@ -160,7 +159,7 @@ TEST_F(StampNamesTest, ARunLooksTheNamesUpOnceForAllItsFiles) {
     return std::optional<std::string>("anna");
   };
   ConversionContext context(testing::SettingsFor(drive_.Root(), "de_DE.UTF-8"),
-                            &snapshot.Snapshot(), picture::InProcessDecoding(), platform);
+                            &snapshot.Snapshot(), testing::TestPictureDecoding(), platform);
   for (int file = 0; file < 3; ++file) {
     ASSERT_EQ(Convert(context).StampedName(Name::kUser, 1), "anna");
   }

@@ -19,8 +19,8 @@
 #include "platform/os_error.h"
 #include "support/file_size_limit.h"
 #include "support/record_builder.h"
+#include "support/shown_picture.h"
 #include "support/temp_drive.h"
-#include "support/test_context.h"
 #include "support/unprivileged.h"
 
 namespace quorvane::picture {

@@ -11,8 +11,8 @@
 #include "picture/bitmap_file.h"
 #include "platform/errors.h"
 #include "support/record_builder.h"
+#include "support/shown_picture.h"
 #include "support/temp_drive.h"
-#include "support/test_context.h"
 
 namespace quorvane::picture {
 namespace {

@@ -1,8 +1,5 @@
 #include "support/test_context.h"
 
-#include "conversion/resave_picture.h"
-#include "picture/bitmap_file.h"
-
 namespace quorvane::testing {
 
 platform::StartupSettings SettingsFor(const std::string& drive_c, const std::string& locale) {
@@ -14,7 +11,7 @@ platform::StartupSettings SettingsFor(const std::string& drive_c, const std::str
 
 conversion::ConversionContext TestContext(const platform::StartupSettings& settings,
                                           const environment::TEnvironment* snapshot) {
-  return conversion::ConversionContext(settings, snapshot, picture::InProcessDecoding());
+  return conversion::ConversionContext(settings, snapshot, TestPictureDecoding());
 }
 
 conversion::ConversionContext TestContext(const std::string& drive_c, const std::string& locale,
@@ -23,12 +20,7 @@ conversion::ConversionContext TestContext(const std::string& drive_c, const std:
 }
 
 conversion::ConversionContext ProcessContext() {
-  return conversion::ConversionContext::ForThisProcess(picture::InProcessDecoding());
-}
-
-QImage LoadAndShowExportedPicture(const std::string& drive_c) {
-  conversion::ConversionContext context = TestContext(drive_c);
-  return picture::DecodeBitmap(conversion::ResaveExportedPicture(context));
+  return conversion::ConversionContext::ForThisProcess(TestPictureDecoding());
 }
 
 }  // namespace quorvane::testing

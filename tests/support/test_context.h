@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "conversion/conversion_context.h"
+#include "picture/resave_bitmap.h"
 #include "platform/startup_settings.h"
 
 namespace quorvane::environment {
@@ -27,13 +27,13 @@ conversion::ConversionContext TestContext(const std::string& drive_c,
                                           const std::string& locale = "C",
                                           const environment::TEnvironment* snapshot = nullptr);
 
+// How pictures are saved back in this test process: as the window saves them in a build with
+// Qt, as the command-line tool does in one without.
+picture::PictureDecoding TestPictureDecoding();
+
 // The context a program makes when it starts: from the process's environment as it is now (a
 // test's TempDrive and locale variables) and the process-wide snapshot, with pictures decoded
 // in this process.
 conversion::ConversionContext ProcessContext();
-
-// The window's way with the exported picture under `drive_c`: the conversion loads it, checks
-// it and saves it back, and the window shows what was saved.
-QImage LoadAndShowExportedPicture(const std::string& drive_c);
 
 }  // namespace quorvane::testing
