@@ -4,6 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "cli/batch_signals.h"
 #include "cli/console_view.h"
@@ -18,10 +19,14 @@
 #include "conversion/open_source_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/resave_bitmap.h"
+#include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/exception.h"
+#include "platform/file_identity.h"
+#include "platform/folder_creation.h"
 #include "platform/os_error.h"
 #include "platform/output_descriptor.h"
+#include "platform/path_parts.h"
 #include "platform/readable_file.h"
 #include "platform/text_encoding.h"
 
@@ -29,6 +34,10 @@ namespace quorvane::cli {
 namespace {
 
 constexpr const char* kProgram = "quorvane-convert";
+
+// The save's confirmation when the record went below the output folder rather than next to
+// its source, where the conversion's own words would not be true.
+constexpr std::string_view kSavedInOutputFolder = "Saved in the output folder";
 
 std::string CountText(std::size_t count) {
   std::array<char, 24> digits{};
@@ -41,6 +50,12 @@ std::string NotRecordsSentence(std::size_t count) {
   if (count == 0) return {};
   return ". " + CountText(count) +
          (count == 1 ? " file is not a measurement record" : " files are not measurement records");
+}
+
+// The native path of `relative_path` below `folder`.
+std::string PathBelow(std::string folder, const std::string& relative_path) {
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return (folder == "/" ? folder : folder + "/") + relative_path;
 }
 
 // One run over the sources of the command line, with its counts and its output.
@@ -56,10 +71,19 @@ class Batch {
   // A name as the error stream shows it: escaped on a terminal, else as UTF-8.
   std::string Shown(const std::string& path) const;
   void ReportFailure(const std::string& path, const std::string& reason);
+  // Where the converted record of `source` is saved.
+  std::string TargetOf(const SourceFile& source) const;
   // False when the batch was stopped while this file waited for the ZOKA folder: the file
   // was not started.
-  bool Convert(const std::string& file);
+  bool Convert(const std::string& file, const std::string& target);
+  // Saves the completed conversion at `target`; true when it was saved.
+  bool Save(const std::string& target);
   std::optional<std::string> RefusalReason(const std::string& file) const;
+  // Whether the record of an earlier source of this run is at `target`, which this one would
+  // replace.
+  bool HoldsEarlierSourcesRecord(const std::string& target) const;
+  // Notes that the record at `target` stands for a source of this run.
+  void KeepAsThisRunsRecord(const std::string& target);
   void ShowSummary(std::size_t not_started);
 
   const ConvertOptions& options_;
@@ -72,6 +96,10 @@ class Batch {
   std::size_t failed_ = 0;
   std::size_t skipped_ = 0;
   std::size_t not_records_ = 0;
+  // The records below the output folder that stand for a source of this run: saved, or left
+  // as they were by --skip-existing. Told apart by identity, so that two spellings of one
+  // place (on a file system blind to case, through a link) still meet.
+  std::set<platform::FileIdentity> this_runs_records_;
 };
 
 int Batch::Run() {
@@ -90,24 +118,37 @@ int Batch::Run() {
   events.nothing_to_convert = [this](const std::string& folder) {
     errors_.Write(std::string(kProgram) + ": nothing to convert in " + Shown(folder) + '\n');
   };
-  const std::vector<std::string> sources = ExpandSources(options_.paths, events);
+  events.inside_output_folder = [this](const std::string& path) {
+    ReportFailure(path, "inside the output folder; not converted");
+  };
+  const std::vector<SourceFile> sources =
+      ExpandSources(options_.paths, events, options_.output_dir.value_or(""));
 
-  if (!options_.json && errors_.IsTerminal()) {
-    progress_.emplace(errors_, sources.size(), TerminalWidth(errors_.descriptor()));
+  if (!options_.json && errors_.IsTerminal() && platform::AcceptsControlSequences(errors_)) {
+    progress_.emplace(errors_, sources.size(), platform::ConsoleWidth(errors_));
     view_.BeforeOutput([this] { progress_->Clear(); });
   }
   // Ctrl+C or SIGTERM also ends a wait for another conversion using the ZOKA folder.
-  view_.SetKeepWaiting([] { return StopSignal() == 0; });
+  view_.SetKeepWaiting([] { return !StopRequested(); });
   std::size_t next = 0;
   // A stop request lets the file at hand finish, so that it is saved whole or not at all.
-  for (; next < sources.size() && StopSignal() == 0; ++next) {
-    const std::string& file = sources[next];
+  for (; next < sources.size() && !StopRequested(); ++next) {
+    const std::string& file = sources[next].path;
+    const std::string target = TargetOf(sources[next]);
     if (progress_) {
-      if (TakeTerminalResized()) progress_->Resize(TerminalWidth(errors_.descriptor()));
+      if (TakeTerminalResized()) progress_->Resize(platform::ConsoleWidth(errors_));
       progress_->Show(next, Shown(file));
     }
-    if (options_.skip_existing && HasNewerConvertedFile(file)) {
+    // Before --skip-existing, which would take the earlier source's record for this one's.
+    if (HoldsEarlierSourcesRecord(target)) {
+      ReportFailure(file,
+                    "its place in the output folder holds the record of an earlier file of this "
+                    "run; not converted");
+      continue;
+    }
+    if (options_.skip_existing && HasNewerConvertedFile(file, target)) {
       ++skipped_;
+      if (options_.output_dir) KeepAsThisRunsRecord(target);
       continue;
     }
     if (const auto reason = RefusalReason(file)) {
@@ -119,11 +160,11 @@ int Batch::Run() {
       ReportFailure(file, *reason);
       continue;
     }
-    if (!Convert(file)) break;
+    if (!Convert(file, target)) break;
   }
   if (progress_) progress_->Clear();
   ShowSummary(sources.size() - next);
-  if (StopSignal() != 0) return ExitStatusForSignal(StopSignal());
+  if (StopRequested()) return StoppedExitStatus();
   return failed_ == 0 ? kExitAllConverted : kExitSomeFailed;
 }
 
@@ -147,7 +188,30 @@ std::optional<std::string> Batch::RefusalReason(const std::string& file) const {
   return std::nullopt;
 }
 
-bool Batch::Convert(const std::string& file) {
+std::string Batch::TargetOf(const SourceFile& source) const {
+  if (!options_.output_dir) return conversion::ConvertedFilePath(source.path);
+  return conversion::ConvertedFilePath(PathBelow(*options_.output_dir, source.relative_path));
+}
+
+bool Batch::HoldsEarlierSourcesRecord(const std::string& target) const {
+  if (this_runs_records_.empty()) return false;
+  const auto identity = platform::IdentityOf(target);
+  return identity && this_runs_records_.contains(*identity);
+}
+
+void Batch::KeepAsThisRunsRecord(const std::string& target) {
+  if (const auto identity = platform::IdentityOf(target)) this_runs_records_.insert(*identity);
+}
+
+bool Batch::Save(const std::string& target) {
+  if (!options_.output_dir) return conversion::SaveConvertedFile(context_, view_);
+  platform::MakeFolderWithParents(platform::SplitPath(target).folder);
+  if (!conversion::SaveConvertedFile(context_, view_, target, kSavedInOutputFolder)) return false;
+  KeepAsThisRunsRecord(target);
+  return true;
+}
+
+bool Batch::Convert(const std::string& file, const std::string& target) {
   view_.StartFile(Shown(file));
   std::error_code ignored;
   const std::string absolute = std::filesystem::absolute(file, ignored).string();
@@ -159,7 +223,7 @@ bool Batch::Convert(const std::string& file) {
     if (state.CompletedSourcePath && *state.CompletedSourcePath == state.SourcePath.Str()) {
       // The save's confirmation is its only message.
       view_.EchoMessages(!options_.quiet);
-      saved = conversion::SaveConvertedFile(context_, view_);
+      saved = Save(target);
     }
   } catch (const EWaitAbandoned&) {
     view_.EchoMessages(true);
@@ -173,15 +237,14 @@ bool Batch::Convert(const std::string& file) {
   if (error) view_.ShowError(*error);
   ++(saved ? converted_ : failed_);
   if (options_.json) {
-    std::optional<std::string> target;
-    if (saved) target = conversion::ConvertedFilePath(file);
-    out_.Write(JsonReportLine(FileReport{file, target, view_.Fields(), view_.Messages(), error}));
+    out_.Write(JsonReportLine(FileReport{file, saved ? std::optional(target) : std::nullopt,
+                                         view_.Fields(), view_.Messages(), error}));
   }
   return true;
 }
 
 void Batch::ShowSummary(std::size_t not_started) {
-  if (StopSignal() != 0) {
+  if (StopRequested()) {
     errors_.Write(std::string(kProgram) + ": interrupted; " + CountText(not_started) +
                   (not_started == 1 ? " file" : " files") + " not converted\n");
   }
@@ -224,12 +287,12 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
 // ended the output: it is no failure.
 int WithReportsChecked(int status, const platform::OutputDescriptor& out,
                        platform::OutputDescriptor& errors) {
-  const bool output_failed = out.Failure() != 0;
-  const int failure = output_failed ? out.Failure() : errors.Failure();
+  const bool output_failed = out.FailureCode() != 0;
+  const int32_t failure = output_failed ? out.FailureCode() : errors.FailureCode();
   if (failure == 0) return status;
   errors.Write(std::string(kProgram) + ": cannot write to " +
                (output_failed ? "standard output: " : "standard error: ") +
-               platform::OsErrorText(platform::OsErrorFromErrno(failure)) + '\n');
+               platform::OsErrorText(failure) + '\n');
   return status == kExitAllConverted ? kExitSomeFailed : status;
 }
 

@@ -13,7 +13,7 @@ inline constexpr int kExitUsage = 2;
 
 // quorvane-convert [OPTION]... FILE|FOLDER...: converts each source in order, with the
 // conversion state carried from file to file as in the window, and saves FILE.vxq for each
-// completed one. Stops early, with the exit status 128 + signal, once StopSignal() is set.
+// completed one. Stops early, with StoppedExitStatus(), once a stop is requested.
 // A report that could not be written in full makes a run that converted every file end with
 // kExitSomeFailed.
 int RunConvert(const std::vector<std::string>& arguments, platform::OutputDescriptor& out,

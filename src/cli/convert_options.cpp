@@ -1,7 +1,6 @@
 #include "cli/convert_options.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
+#include "command_line/option_parser.h"
 
 namespace quorvane::cli {
 namespace {
@@ -11,11 +10,12 @@ constexpr const char* kHelp =
     "Convert old-layout Quorvane measurement files into the new layout.\n"
     "\n"
     "Each FILE is converted as the Quorvane window converts it and saved next to its source\n"
-    "as FILE.vxq. A FOLDER stands for every regular file below it, in sorted order, that is\n"
-    "at least one measurement record (3,054,544 bytes) long, except converted records\n"
-    "(*.vxq) and the temporary files of a save (*.vxq.saving-*); shorter files are left out\n"
-    "and counted in the summary. A folder or file that cannot be read is reported with the\n"
-    "system's reason, counted as failed, and the walk goes on.\n"
+    "as FILE.vxq, or below the folder given with --output-dir. A FOLDER stands for every\n"
+    "regular file below it, in sorted order, that is at least one measurement record\n"
+    "(3,054,544 bytes) long, except converted records (*.vxq) and the temporary files of a\n"
+    "save (*.vxq.saving-*); shorter files are left out and counted in the summary. A folder\n"
+    "or file that cannot be read is reported with the system's reason, counted as failed,\n"
+    "and the walk goes on.\n"
     "\n"
     "The picture is exported to the ZOKA folder ($QUORVANE_DRIVE_C/ZOKA, or $HOME/ZOKA) and\n"
     "the spectrum passes through ZOKA/TEMP. Both folders must exist: without them nothing is\n"
@@ -42,6 +42,12 @@ constexpr const char* kHelp =
     "      --no-lock        do not lock the ZOKA folder; only for a folder that no other\n"
     "                       conversion uses. Without it, a folder that cannot be locked\n"
     "                       is reported and no file is converted\n"
+    "      --output-dir DIR\n"
+    "                       save the converted records below DIR instead of next to their\n"
+    "                       sources: the files of a FOLDER keep their places below it, a\n"
+    "                       FILE goes into DIR itself. DIR and its folders are made when\n"
+    "                       missing; nothing inside DIR is converted, and a source fails\n"
+    "                       when an earlier one of the run was saved in its place\n"
     "      --               end of options: every later argument is a FILE or FOLDER\n"
     "\n"
     "Exit status:\n"
@@ -51,21 +57,6 @@ constexpr const char* kHelp =
     "  2    wrong usage\n"
     "  130  interrupted by SIGINT\n"
     "  143  stopped by SIGTERM\n";
-
-// Arguments are file names in whatever bytes the file system holds. Latin-1 maps each byte
-// to one character and back, so no name is changed on its way through the parser.
-QStringList ToParserArguments(const std::vector<std::string>& arguments) {
-  QStringList list{QStringLiteral("quorvane-convert")};
-  for (const std::string& argument : arguments) {
-    list.append(QString::fromLatin1(argument.data(), static_cast<qsizetype>(argument.size())));
-  }
-  return list;
-}
-
-std::string FromParser(const QString& text) {
-  const QByteArray bytes = text.toLatin1();
-  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
-}
 
 // The parser names an unknown option without its dashes; show it as the user typed it.
 std::string UnknownOptionAsGiven(const std::string& name,
@@ -82,12 +73,6 @@ std::string UnknownOptionAsGiven(const std::string& name,
   return (name.size() == 1 ? "-" : "--") + name;
 }
 
-std::string LowerFirstWithoutFullStop(std::string text) {
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] + 32);
-  return text;
-}
-
 }  // namespace
 
 const char* ConvertHelpText() {
@@ -95,42 +80,43 @@ const char* ConvertHelpText() {
 }
 
 ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
-  QCommandLineParser parser;
-  const QCommandLineOption help(QStringList{"h", "help"});
-  const QCommandLineOption version(QStringLiteral("version"));
-  const QCommandLineOption json(QStringLiteral("json"));
-  const QCommandLineOption skip_existing(QStringLiteral("skip-existing"));
-  const QCommandLineOption quiet(QStringLiteral("quiet"));
-  const QCommandLineOption no_lock(QStringLiteral("no-lock"));
-  parser.addOptions({help, version, json, skip_existing, quiet, no_lock});
-
   ConvertOptions options;
-  if (!parser.parse(ToParserArguments(arguments))) {
+  bool help = false;
+  bool version = false;
+  command_line::OptionParser parser;
+  parser.AddSwitch({"h", "help"}, help);
+  parser.AddSwitch({"version"}, version);
+  parser.AddSwitch({"json"}, options.json);
+  parser.AddSwitch({"skip-existing"}, options.skip_existing);
+  parser.AddSwitch({"quiet"}, options.quiet);
+  parser.AddSwitch({"no-lock"}, options.no_lock);
+  parser.AddValue({"output-dir"}, options.output_dir);
+
+  if (!parser.Parse(arguments)) {
     options.action = ConvertOptions::Action::kWrongUsage;
-    const QStringList unknown = parser.unknownOptionNames();
+    const std::vector<std::string>& unknown = parser.UnknownNames();
     options.usage_error =
-        unknown.isEmpty() ? LowerFirstWithoutFullStop(FromParser(parser.errorText()))
-                          : "unknown option '" +
-                                UnknownOptionAsGiven(FromParser(unknown.first()), arguments) + "'";
+        unknown.empty()
+            ? parser.ValueMistake()
+            : "unknown option '" + UnknownOptionAsGiven(unknown.front(), arguments) + "'";
     return options;
   }
-  if (parser.isSet(help)) {
+  if (help) {
     options.action = ConvertOptions::Action::kShowHelp;
     return options;
   }
-  if (parser.isSet(version)) {
+  if (version) {
     options.action = ConvertOptions::Action::kShowVersion;
     return options;
   }
-  options.json = parser.isSet(json);
-  options.skip_existing = parser.isSet(skip_existing);
-  options.quiet = parser.isSet(quiet);
-  options.no_lock = parser.isSet(no_lock);
-  for (const QString& path : parser.positionalArguments())
-    options.paths.push_back(FromParser(path));
+  options.paths = parser.Arguments();
   if (options.paths.empty()) {
     options.action = ConvertOptions::Action::kWrongUsage;
     options.usage_error = "no file or folder given";
+  } else if (options.output_dir && options.output_dir->empty()) {
+    // An empty name names no folder; joined with the records' names, it would name the root.
+    options.action = ConvertOptions::Action::kWrongUsage;
+    options.usage_error = "empty folder name after '--output-dir'";
   }
   return options;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,9 @@ struct ConvertOptions {
   bool skip_existing = false;
   bool quiet = false;
   bool no_lock = false;
-  std::vector<std::string> paths;  // native bytes, exactly as given
-  std::string usage_error;         // for kWrongUsage: the line after "quorvane-convert: "
+  std::optional<std::string> output_dir;  // native bytes; none: each record beside its source
+  std::vector<std::string> paths;         // native bytes, exactly as given
+  std::string usage_error;                // for kWrongUsage: the line after "quorvane-convert: "
 };
 
 // Reads the command line (without the program's name).

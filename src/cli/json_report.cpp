@@ -1,44 +1,38 @@
 #include "cli/json_report.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
-
-#include "cli/name_text.h"
+#include "command_line/json_text.h"
 
 namespace quorvane::cli {
 namespace {
 
-QJsonValue StringOrNull(const std::optional<std::string>& text) {
-  return text ? QJsonValue(QString::fromStdString(*text)) : QJsonValue(QJsonValue::Null);
+using command_line::JsonNameString;
+using command_line::JsonString;
+
+std::string StringOrNull(const std::optional<std::string>& text) {
+  return text ? JsonString(*text) : std::string(command_line::kJsonNull);
 }
 
-QJsonValue NameOrNull(const std::optional<std::string>& name) {
-  return name ? QJsonValue(JsonName(*name)) : QJsonValue(QJsonValue::Null);
+std::string NameOrNull(const std::optional<std::string>& name) {
+  return name ? JsonNameString(*name) : std::string(command_line::kJsonNull);
 }
 
 }  // namespace
 
 std::string JsonReportLine(const FileReport& report) {
-  QJsonObject fields;
-  for (const auto& [field, text] : report.fields) {
-    fields[QString::fromStdString(field)] = QString::fromStdString(text);
-  }
-  QJsonArray messages;
-  for (const std::string& message : report.messages) {
-    messages.append(QString::fromStdString(message));
-  }
-  QJsonObject object{
-      {"source", JsonName(report.source)},
+  command_line::JsonMembers fields;
+  for (const auto& [field, text] : report.fields) fields[field] = JsonString(text);
+  std::vector<std::string> messages;
+  for (const std::string& message : report.messages) messages.push_back(JsonString(message));
+  command_line::JsonMembers object{
+      {"source", JsonNameString(report.source)},
       {"target", NameOrNull(report.target)},
-      {"saved", report.target.has_value()},
-      {"fields", fields},
-      {"messages", messages},
+      {"saved", command_line::JsonBool(report.target.has_value())},
+      {"fields", command_line::JsonObject(fields)},
+      {"messages", command_line::JsonArray(messages)},
       {"error", StringOrNull(report.error)},
   };
-  if (report.not_a_record) object["skipped"] = true;
-  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString() + '\n';
+  if (report.not_a_record) object["skipped"] = command_line::JsonBool(true);
+  return command_line::JsonObject(object) + '\n';
 }
 
 }  // namespace quorvane::cli

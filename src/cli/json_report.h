@@ -21,8 +21,8 @@ struct FileReport {
 };
 
 // The report as one line of JSON, ending in a line feed, with the members error, fields,
-// messages, saved, source and target (in that order: Qt writes an object's members sorted by
-// name). The names are JSON texts as JsonName() makes them.
+// messages, saved, source and target (in that order: an object's members are sorted by
+// name). The names are JSON texts as command_line::JsonNameString() makes them.
 std::string JsonReportLine(const FileReport& report);
 
 }  // namespace quorvane::cli

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <string>
 #include <vector>
 
@@ -7,6 +5,7 @@
 #include "cli/convert_command.h"
 #include "environment/environ.h"
 #include "platform/allocator_settings.h"
+#include "platform/argument_bytes.h"
 #include "platform/output_descriptor.h"
 
 int main(int argc, char** argv) {
@@ -15,9 +14,9 @@ int main(int argc, char** argv) {
   quorvane::platform::KeepFreedMemoryForReuse();
   // The names stamped into converted records are those of the environment at start-up.
   quorvane::environment::EnvironStartup();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  quorvane::platform::OutputDescriptor out(STDOUT_FILENO);
-  quorvane::platform::OutputDescriptor errors(STDERR_FILENO);
+  const std::vector<std::string> arguments = quorvane::platform::ProgramArguments(argc, argv);
+  quorvane::platform::OutputDescriptor out(quorvane::platform::StandardStream::kOutput);
+  quorvane::platform::OutputDescriptor errors(quorvane::platform::StandardStream::kError);
   const int status = quorvane::cli::RunConvert(arguments, out, errors);
   quorvane::environment::EnvironShutdown();
   return status;

@@ -1,30 +1,9 @@
 #include "cli/name_text.h"
 
+#include "command_line/utf8_text.h"
+
 namespace quorvane::cli {
 namespace {
-
-// Where the second byte of a sequence must lie, by its first byte, so that no value comes
-// out overlong, as a surrogate or beyond U+10FFFF.
-struct SecondByteRange {
-  unsigned char low;
-  unsigned char high;
-};
-
-SecondByteRange SecondByteFor(unsigned char lead) {
-  if (lead == 0xE0) return {0xA0, 0xBF};
-  if (lead == 0xED) return {0x80, 0x9F};
-  if (lead == 0xF0) return {0x90, 0xBF};
-  if (lead == 0xF4) return {0x80, 0x8F};
-  return {0x80, 0xBF};
-}
-
-std::size_t SequenceLengthFor(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
 
 bool IsControl(std::string_view character) {
   const auto first = static_cast<unsigned char>(character[0]);
@@ -68,26 +47,10 @@ std::string ControlEscape(std::string_view character) {
 
 }  // namespace
 
-std::size_t Utf8CharacterLength(std::string_view text) {
-  if (text.empty()) return 0;
-  const auto lead = static_cast<unsigned char>(text[0]);
-  const std::size_t length = SequenceLengthFor(lead);
-  if (length == 0 || length > text.size()) return 0;
-  if (length == 1) return 1;
-  const SecondByteRange second = SecondByteFor(lead);
-  const auto next = static_cast<unsigned char>(text[1]);
-  if (next < second.low || next > second.high) return 0;
-  for (std::size_t i = 2; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80 || byte > 0xBF) return 0;
-  }
-  return length;
-}
-
 std::string TerminalName(std::string_view native_name) {
   std::string shown;
   while (!native_name.empty()) {
-    const std::size_t length = Utf8CharacterLength(native_name);
+    const std::size_t length = command_line::Utf8CharacterLength(native_name);
     if (length == 0) {
       shown += ByteEscape(static_cast<unsigned char>(native_name[0]));
       native_name.remove_prefix(1);
@@ -104,22 +67,6 @@ std::string TerminalName(std::string_view native_name) {
     native_name.remove_prefix(length);
   }
   return shown;
-}
-
-QString JsonName(std::string_view native_name) {
-  QString name;
-  while (!native_name.empty()) {
-    std::size_t length = 0;
-    while (length < native_name.size() && Utf8CharacterLength(native_name.substr(length)) != 0) {
-      length += Utf8CharacterLength(native_name.substr(length));
-    }
-    name += QString::fromUtf8(native_name.data(), static_cast<qsizetype>(length));
-    native_name.remove_prefix(length);
-    if (native_name.empty()) break;
-    name += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(native_name[0])));
-    native_name.remove_prefix(1);
-  }
-  return name;
 }
 
 }  // namespace quorvane::cli

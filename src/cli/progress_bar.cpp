@@ -1,7 +1,5 @@
 #include "cli/progress_bar.h"
 
-#include <sys/ioctl.h>
-
 #include <algorithm>
 
 namespace quorvane::cli {
@@ -90,7 +88,8 @@ std::string ProgressLine(const Progress& progress, std::size_t width) {
     const std::size_t filled =
         progress.total == 0 ? cells
                             : std::min(progress.done, progress.total) * cells / progress.total;
-    bar = "[" + std::string(filled, '#') + std::string(cells - filled, '.') + "] ";
+    // Appended piece by piece: GCC 12 takes the chain of "+" for overlapping copies (-Wrestrict).
+    bar.append("[").append(filled, '#').append(cells - filled, '.').append("] ");
     left -= cells + 3;
   }
 
@@ -99,12 +98,6 @@ std::string ProgressLine(const Progress& progress, std::size_t width) {
     name = "  " + NameThatFits(progress.current, left - 2);
   }
   return bar + counts + times + name;
-}
-
-std::size_t TerminalWidth(int fd) {
-  struct winsize size {};
-  if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
-  return size.ws_col;
 }
 
 ProgressBar::ProgressBar(platform::OutputDescriptor& terminal, std::size_t total, std::size_t width)

@@ -21,9 +21,6 @@ struct Progress {
 // narrow terminal the name, then the bar, then the times give way.
 std::string ProgressLine(const Progress& progress, std::size_t width);
 
-// The terminal's width in columns on `fd`, or 80 when it cannot tell.
-std::size_t TerminalWidth(int fd);
-
 // A one-line progress display on a terminal, redrawn in place; Clear() removes it before
 // other output.
 class ProgressBar {

@@ -16,21 +16,34 @@ struct SourceListEvents {
   std::function<void(const std::string& path)> not_a_record;
   // A folder, read without trouble, that holds nothing to convert.
   std::function<void(const std::string& folder)> nothing_to_convert;
+  // A file or folder of the command line that is the output folder or lies inside it, so not
+  // taken: what is saved there is never converted again.
+  std::function<void(const std::string& path)> inside_output_folder;
+};
+
+// One source to convert.
+struct SourceFile {
+  std::string path;  // native path, as given or as found below a given folder
+  // Its path below the folder it was found in, or a given file's own name: the place of its
+  // converted record below an output folder.
+  std::string relative_path;
+  bool operator==(const SourceFile&) const = default;
 };
 
 // Expands the command line's paths into the sources to convert: a file stands for itself; a
 // folder for every regular file below it, recursively and in byte order of the paths, that
 // is at least one measurement record long and neither a converted record nor a save's
-// temporary file. Links to
-// folders are not followed, so a link that points back up cannot loop.
-std::vector<std::string> ExpandSources(const std::vector<std::string>& paths,
-                                       const SourceListEvents& events);
+// temporary file. Links to folders are not followed, so a link that points back up cannot
+// loop. With an `output_folder`, nothing inside it is taken: a walk does not enter it.
+std::vector<SourceFile> ExpandSources(const std::vector<std::string>& paths,
+                                      const SourceListEvents& events,
+                                      const std::string& output_folder = {});
 
 // A temporary file of a save in progress, or one left behind by an interrupted save of an
 // older version ("FILE.vxq.saving-...").
 bool IsSaveTemporaryName(const std::string& path);
 
-// True when `source` has a converted file next to it that is newer than the source itself.
-bool HasNewerConvertedFile(const std::string& source);
+// True when `source` has a converted file at `target` that is newer than the source itself.
+bool HasNewerConvertedFile(const std::string& source, const std::string& target);
 
 }  // namespace quorvane::cli

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "environment/environ.h"
-#include "platform/float_text.h"
 #include "platform/local_date.h"
 #include "platform/system_language.h"
+#include "platform/user_locale.h"
 
 namespace quorvane::conversion {
 
@@ -23,7 +23,6 @@ ConversionContext::ConversionContext(const platform::StartupSettings& settings,
       language_id_(platform::SystemDefaultLanguageId(settings.locale.messages)),
       names_(ResolveStampNames(snapshot, platform_names, encoding_)),
       pictures_(std::move(pictures)),
-      clock_([] { return std::time(nullptr); }),
       state_(platform::MakeInLargePages<ConversionState>()) {}
 
 ConversionContext ConversionContext::ForThisProcess(picture::PictureDecoding pictures) {
@@ -32,7 +31,7 @@ ConversionContext ConversionContext::ForThisProcess(picture::PictureDecoding pic
 }
 
 double ConversionContext::Today() const {
-  return platform::DayNumberOfInstant(clock_());
+  return clock_ ? platform::DayNumberOfInstant(clock_()) : platform::TodayAsDayNumber();
 }
 
 void ConversionContext::Reset() {

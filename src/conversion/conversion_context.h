@@ -74,7 +74,7 @@ class ConversionContext {
   bool LocksZokaFolder() const { return locks_zoka_folder_; }
   void SetLocksZokaFolder(bool locks) { locks_zoka_folder_ = locks; }
 
-  // The clock that dates the converted records: the system's by default.
+  // The clock that dates the converted records: the system's local date by default.
   using Clock = std::function<std::time_t()>;
   void SetClock(Clock clock) { clock_ = std::move(clock); }
   // The local calendar day of the clock's current instant, as a day number.
@@ -89,7 +89,7 @@ class ConversionContext {
   StampNames names_;
   picture::PictureDecoding pictures_;
   bool locks_zoka_folder_ = true;
-  Clock clock_;
+  Clock clock_;  // none: the system's local date (TodayAsDayNumber)
 
   platform::LargePagesPtr<ConversionState> state_;
   platform::IoResult io_;

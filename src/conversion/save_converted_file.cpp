@@ -13,6 +13,12 @@ std::string ConvertedFilePath(const std::string& source_path) {
 }
 
 bool SaveConvertedFile(ConversionContext& context, ResultView& view) {
+  return SaveConvertedFile(context, view, ConvertedFilePath(context.State().SourcePath.Str()),
+                           "Saved in the same directory");
+}
+
+bool SaveConvertedFile(ConversionContext& context, ResultView& view, const std::string& target_path,
+                       std::string_view confirmation) {
   const ConversionState& state = context.State();
   const std::string source = state.SourcePath.Str();
   // Only a record that a completed conversion made from this very file may carry its name.
@@ -25,12 +31,11 @@ bool SaveConvertedFile(ConversionContext& context, ResultView& view) {
   }
   platform::IoResult& io = context.Io();
   io.Fetch();
-  if (!platform::ReplaceFileAtomically(ConvertedFilePath(source), state.ConvertedRecord.Bytes(),
-                                       io)) {
+  if (!platform::ReplaceFileAtomically(target_path, state.ConvertedRecord.Bytes(), io)) {
     RaiseIfIoResultPending(io);
     throw EInOutError(platform::io_code::kDiskFull);
   }
-  view.ShowMessage("Saved in the same directory");
+  view.ShowMessage(confirmation);
   return true;
 }
 

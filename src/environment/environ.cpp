@@ -7,8 +7,9 @@
 #include <limits>
 #include <utility>
 
-#include "environment/process_environment.h"
 #include "environment/rtl_errors.h"
+#include "platform/process_environment.h"
+#include "platform/process_heap.h"
 
 namespace quorvane::environment {
 
@@ -93,7 +94,7 @@ void TEnvironment::SetBlock(const char* block) {
 
 char* TEnvironment::GetBlock() const {
   const auto size = static_cast<std::size_t>(FBlockSize);
-  EnvironmentBlockPtr block(static_cast<char*>(ProcessHeapAlloc(size)));
+  EnvironmentBlockPtr block(static_cast<char*>(platform::ProcessHeapAlloc(size)));
   if (!block) throw EOutOfMemory();
 
   char* cursor = block.get();
@@ -113,7 +114,7 @@ char* TEnvironment::GetBlock() const {
 void TEnvironment::Delete(int32_t index) {
   if (index < 0 || index >= Count()) return;
   const TStringList::Entry& entry = FList.At(index);
-  if (this == Environment) RemoveProcessEnvironmentVariable(entry.name, FList.Encoding());
+  if (this == Environment) platform::RemoveProcessEnvironmentVariable(entry.name, FList.Encoding());
   FBlockSize -= static_cast<int32_t>(EntryBlockBytes(entry));
   FList.Delete(index);
   FModified = true;
@@ -147,8 +148,9 @@ void EnvironStartup() {
   if (Environment != nullptr) return;
   // The snapshot's names and the block's texts are in the encoding of the start-up settings.
   auto snapshot = std::make_unique<TEnvironment>();
-  const std::unique_ptr<char, decltype(&FreeProcessEnvironmentBlock)> block(
-      GetProcessEnvironmentBlock(snapshot->Encoding()), &FreeProcessEnvironmentBlock);
+  const std::unique_ptr<char, decltype(&platform::FreeProcessEnvironmentBlock)> block(
+      platform::GetProcessEnvironmentBlock(snapshot->Encoding()),
+      &platform::FreeProcessEnvironmentBlock);
   snapshot->SetBlock(block.get());
   Environment = snapshot.release();
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "environment/environment_block.h"
 #include "environment/persistent.h"
-#include "environment/process_heap.h"
 #include "environment/string_list.h"
 
 namespace quorvane::environment {

@@ -1,7 +1,7 @@
 #include "environment/string_list.h"
 
-#include "environment/name_compare.h"
 #include "environment/rtl_errors.h"
+#include "platform/name_compare.h"
 #include "platform/startup_settings.h"
 
 namespace quorvane::environment {
@@ -35,7 +35,8 @@ void TStringList::Delete(int32_t index) {
 
 int32_t TStringList::IndexOfName(std::string_view name) const {
   for (int32_t index = 0; index < Count(); ++index) {
-    if (SameTextIgnoringCase(entries_[static_cast<std::size_t>(index)].name, name, encoding_)) {
+    if (platform::SameTextIgnoringCase(entries_[static_cast<std::size_t>(index)].name, name,
+                                       encoding_)) {
       return index;
     }
   }

@@ -6,7 +6,6 @@
 #include "inspect/export_file.h"
 #include "inspect/inspect_errors.h"
 #include "inspect/inspect_options.h"
-#include "inspect/plot_file.h"
 #include "inspect/plot_model.h"
 #include "inspect/record_file.h"
 #include "inspect/record_json.h"
@@ -33,8 +32,9 @@ std::optional<std::string> FailureOf(const Step& step) {
 
 // Writes the picture and exports asked for; false when any failed, each failure told on
 // `error`.
-bool WriteOutputs(const InspectOptions& options, const std::string& file, const RecordFile& record,
-                  const platform::TextEncoding& encoding, std::ostream& error) {
+bool WriteOutputs(const InspectOptions& options, PlotWriter plots, const std::string& file,
+                  const RecordFile& record, const platform::TextEncoding& encoding,
+                  std::ostream& error) {
   bool all_written = true;
   const auto attempt = [&](const std::string& path, const auto& write) {
     if (const auto failure = FailureOf(write)) {
@@ -43,7 +43,7 @@ bool WriteOutputs(const InspectOptions& options, const std::string& file, const 
     }
   };
   if (options.plot) {
-    attempt(*options.plot, [&] { WritePlot(*options.plot, PlotModelOf(file, record)); });
+    attempt(*options.plot, [&] { plots(*options.plot, PlotModelOf(file, record)); });
   }
   for (const std::string& path : options.exports) {
     attempt(path, [&] { WriteExport(path, file, record, encoding); });
@@ -53,16 +53,17 @@ bool WriteOutputs(const InspectOptions& options, const std::string& file, const 
 
 }  // namespace
 
-int RunInspect(const std::vector<std::string>& arguments, StandardOutput& out,
+int RunInspect(const std::vector<std::string>& arguments, PlotWriter plots, StandardOutput& out,
                std::ostream& error) {
   InspectOptions options;
-  if (const auto usage = FailureOf([&] { options = ParseInspectOptions(arguments); })) {
+  const bool can_plot = plots != nullptr;
+  if (const auto usage = FailureOf([&] { options = ParseInspectOptions(arguments, can_plot); })) {
     error << "quorvane-inspect: " << *usage << "\n"
           << "Try 'quorvane-inspect --help'.\n";
     return kWrongUsage;
   }
   if (options.help || options.version) {
-    out.Write(options.help ? UsageText() : VersionText());
+    out.Write(options.help ? UsageText(can_plot) : VersionText());
     return out.state() == StandardOutput::State::kFailed ? kSomethingFailed : kAllDone;
   }
 
@@ -74,7 +75,9 @@ int RunInspect(const std::vector<std::string>& arguments, StandardOutput& out,
     std::string json;
     const auto failure = FailureOf([&] {
       const RecordFile record = ReadRecordFile(file);
-      if (!WriteOutputs(options, file, record, encoding, error)) status = kSomethingFailed;
+      if (!WriteOutputs(options, plots, file, record, encoding, error)) {
+        status = kSomethingFailed;
+      }
       json = RecordFileJson(file, record, encoding);
     });
     if (failure) {
@@ -85,7 +88,7 @@ int RunInspect(const std::vector<std::string>& arguments, StandardOutput& out,
     if (options.json && !out.Write(json + "\n")) break;
   }
   if (out.state() == StandardOutput::State::kFailed) {
-    error << "quorvane-inspect: write error: " << std::strerror(out.error()) << "\n";
+    error << "quorvane-inspect: write error: " << out.error() << "\n";
     return kSomethingFailed;
   }
   return status;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "inspect/plot_writer.h"
 #include "inspect/standard_output.h"
 
 namespace quorvane::inspect {
@@ -12,6 +13,8 @@ namespace quorvane::inspect {
 // on `out`, problems on `error`. A picture or export of the one file is written before its
 // JSON line, so a reader that stops early cannot cut it short. Returns the exit status: 0
 // when every file was read and everything asked for written, 1 when not, 2 for wrong usage.
-int RunInspect(const std::vector<std::string>& arguments, StandardOutput& out, std::ostream& error);
+// Plots are drawn by `plots`; without one (nullptr), --plot is wrong usage.
+int RunInspect(const std::vector<std::string>& arguments, PlotWriter plots, StandardOutput& out,
+               std::ostream& error);
 
 }  // namespace quorvane::inspect

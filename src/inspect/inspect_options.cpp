@@ -1,18 +1,66 @@
 #include "inspect/inspect_options.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QStringList>
 #include <filesystem>
-#include <set>
 
+#include "command_line/option_parser.h"
 #include "inspect/export_file.h"
 #include "inspect/inspect_errors.h"
-#include "inspect/plot_file.h"
-#include "platform/argument_bytes.h"
+#include "inspect/plot_format.h"
 
 namespace quorvane::inspect {
 namespace {
+
+// The help text, around the lines of --plot, which a build without plots replaces.
+constexpr const char* kUsageBeforePlot = R"(Usage: quorvane-inspect [OPTION]... FILE...
+Show what measurement files and converted .vxq files hold, without changing them.
+
+Files are opened for reading only; nothing is written next to them or into the ZOKA
+folders. A file of exactly 3,564,928 bytes is a converted record; any other file of at
+least 3,054,544 bytes is a measurement file, of which the first record is shown.
+
+Standard output gets one JSON object per FILE, on one line, in the order given. Keys
+named as in the record keep that name: x1, x2, y1, y2, L1, L2, F1, F2, PictureSize,
+CommaList, ShortText1..ShortText6, Mode, SubMode, YesNoFlag, LineCount, Lines, and for
+a converted record SystemName1..3, ComputerName1..3, UserName1..3, LanguageId,
+Date1..Date3, NormFactor and UnscaledLines. The other keys are lower case: file, kind
+("measurement" or "converted", null when the file could not be read), error (why the
+file could not be read, or null), language_id_hex, each line's text, position and
+intensity, and each date's day (day 0 is 1899-12-30) and iso ("YYYY-MM-DD").
+Texts are decoded from the ANSI code page of the user's locale to UTF-8. A line's
+position and intensity are null unless it holds exactly two decimal numbers separated
+by blanks. Numbers are written in the shortest form that reads back as the same value;
+a value that is not a number or infinite is null.
+
+Options:
+  -h, --help            show this help and exit
+      --version         show the version and exit
+)";
+constexpr const char* kPlotUsage =
+    R"(      --plot PICTURE    draw the spectrum of the one FILE as PICTURE, an SVG or PNG
+                        image by its extension (.svg, .png); a converted record shows
+                        its normalised and its unscaled spectrum in two panels
+)";
+constexpr const char* kNoPlotUsage =
+    R"(      --plot PICTURE    not in this build, which has no plots (exit status 2)
+)";
+constexpr const char* kUsageAfterPlot =
+    R"(      --export OUT      write the spectrum of the one FILE as OUT: .csv gives the
+                        columns position,intensity (and unscaled_intensity for a
+                        converted record) with a header row; .jdx gives a
+                        JCAMP-DX 5.01 file; may be given more than once
+      --no-json         print no JSON, only write the files asked for
+      --                end of options: every later argument is a FILE
+
+Lines that do not hold two numbers are left out of plots and exports. Pictures and
+exports are written before the JSON and replace an existing file only once complete.
+
+Exit status:
+  0  every FILE was read and every picture and export written
+  1  a FILE could not be read, or a picture or export could not be written
+  2  wrong usage
+)";
+
+constexpr const char* kNoPlots = "this build has no plots: --plot is not available";
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::error_code ignored;
@@ -54,32 +102,24 @@ void CheckOutputs(const InspectOptions& options) {
 
 }  // namespace
 
-InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments) {
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-  const QCommandLineOption help({"h", "help"}, "");
-  const QCommandLineOption version("version", "");
-  const QCommandLineOption plot("plot", "", "PICTURE");
-  const QCommandLineOption exports("export", "", "FILE");
-  const QCommandLineOption no_json("no-json", "");
-  parser.addOptions({help, version, plot, exports, no_json});
-
-  if (!parser.parse(platform::ParserArguments("quorvane-inspect", arguments))) {
-    throw UsageError(platform::ParserErrorLine(parser, arguments));
-  }
-
+InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments, bool can_plot) {
   InspectOptions options;
-  options.help = parser.isSet(help);
-  options.version = parser.isSet(version);
+  bool no_json = false;
+  std::vector<std::string> plots;
+  command_line::OptionParser parser;
+  parser.AddSwitch({"h", "help"}, options.help);
+  parser.AddSwitch({"version"}, options.version);
+  parser.AddValues({"plot"}, plots);
+  parser.AddValues({"export"}, options.exports);
+  parser.AddSwitch({"no-json"}, no_json);
+
+  if (!parser.Parse(arguments)) throw UsageError(parser.UsageErrorLine(arguments));
   if (options.help || options.version) return options;
-  options.json = !parser.isSet(no_json);
-  const QStringList plots = parser.values(plot);
+  if (!plots.empty() && !can_plot) throw UsageError(kNoPlots);
+  options.json = !no_json;
   if (plots.size() > 1) throw UsageError("--plot is given twice");
-  if (!plots.isEmpty()) options.plot = platform::ToArgumentBytes(plots.front());
-  for (const QString& file : parser.values(exports))
-    options.exports.push_back(platform::ToArgumentBytes(file));
-  for (const QString& file : parser.positionalArguments())
-    options.files.push_back(platform::ToArgumentBytes(file));
+  if (!plots.empty()) options.plot = plots.front();
+  options.files = parser.Arguments();
   if (options.files.empty()) throw UsageError("no FILE given");
   CheckOutputs(options);
   return options;
@@ -89,48 +129,8 @@ std::string VersionText() {
   return std::string("quorvane-inspect ") + QUORVANE_VERSION + "\n" + QUORVANE_COPYRIGHT_LINES;
 }
 
-std::string UsageText() {
-  return R"(Usage: quorvane-inspect [OPTION]... FILE...
-Show what measurement files and converted .vxq files hold, without changing them.
-
-Files are opened for reading only; nothing is written next to them or into the ZOKA
-folders. A file of exactly 3,564,928 bytes is a converted record; any other file of at
-least 3,054,544 bytes is a measurement file, of which the first record is shown.
-
-Standard output gets one JSON object per FILE, on one line, in the order given. Keys
-named as in the record keep that name: x1, x2, y1, y2, L1, L2, F1, F2, PictureSize,
-CommaList, ShortText1..ShortText6, Mode, SubMode, YesNoFlag, LineCount, Lines, and for
-a converted record SystemName1..3, ComputerName1..3, UserName1..3, LanguageId,
-Date1..Date3, NormFactor and UnscaledLines. The other keys are lower case: file, kind
-("measurement" or "converted", null when the file could not be read), error (why the
-file could not be read, or null), language_id_hex, each line's text, position and
-intensity, and each date's day (day 0 is 1899-12-30) and iso ("YYYY-MM-DD").
-Texts are decoded from the ANSI code page of the user's locale to UTF-8. A line's
-position and intensity are null unless it holds exactly two decimal numbers separated
-by blanks. Numbers are written in the shortest form that reads back as the same value;
-a value that is not a number or infinite is null.
-
-Options:
-  -h, --help            show this help and exit
-      --version         show the version and exit
-      --plot PICTURE    draw the spectrum of the one FILE as PICTURE, an SVG or PNG
-                        image by its extension (.svg, .png); a converted record shows
-                        its normalised and its unscaled spectrum in two panels
-      --export OUT      write the spectrum of the one FILE as OUT: .csv gives the
-                        columns position,intensity (and unscaled_intensity for a
-                        converted record) with a header row; .jdx gives a
-                        JCAMP-DX 5.01 file; may be given more than once
-      --no-json         print no JSON, only write the files asked for
-      --                end of options: every later argument is a FILE
-
-Lines that do not hold two numbers are left out of plots and exports. Pictures and
-exports are written before the JSON and replace an existing file only once complete.
-
-Exit status:
-  0  every FILE was read and every picture and export written
-  1  a FILE could not be read, or a picture or export could not be written
-  2  wrong usage
-)";
+std::string UsageText(bool can_plot) {
+  return kUsageBeforePlot + std::string(can_plot ? kPlotUsage : kNoPlotUsage) + kUsageAfterPlot;
 }
 
 }  // namespace quorvane::inspect

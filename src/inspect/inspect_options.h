@@ -15,12 +15,12 @@ struct InspectOptions {
   std::vector<std::string> files;
 };
 
-// Reads the arguments after the program name. Paths keep their bytes exactly. Throws
-// UsageError.
-InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments);
+// Reads the arguments after the program name. Paths keep their bytes exactly. A build that
+// cannot plot (`can_plot` false) refuses --plot as wrong usage. Throws UsageError.
+InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments, bool can_plot);
 
-// The texts that --help and --version print.
-std::string UsageText();
+// The texts that --help and --version print; a build that cannot plot says so at --plot.
+std::string UsageText(bool can_plot);
 std::string VersionText();
 
 }  // namespace quorvane::inspect

@@ -1,16 +1,19 @@
-#include <unistd.h>
-
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "inspect/inspect_command.h"
+#include "inspect/plot_writer.h"
 #include "inspect/standard_output.h"
+#include "platform/argument_bytes.h"
+#include "platform/output_descriptor.h"
 #include "platform/signal_handling.h"
 
 int main(int argc, char** argv) {
   quorvane::platform::IgnoreBrokenPipeSignal();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  quorvane::inspect::StandardOutput out(STDOUT_FILENO);
-  return quorvane::inspect::RunInspect(arguments, out, std::cerr);
+  const std::vector<std::string> arguments = quorvane::platform::ProgramArguments(argc, argv);
+  quorvane::platform::OutputDescriptor standard_output(quorvane::platform::StandardStream::kOutput);
+  quorvane::inspect::StandardOutput out(standard_output);
+  return quorvane::inspect::RunInspect(arguments, quorvane::inspect::BuiltPlotWriter(), out,
+                                       std::cerr);
 }

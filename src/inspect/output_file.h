@@ -9,8 +9,10 @@
 namespace quorvane::inspect {
 
 // Saves `bytes` at `path` through a temporary that replaces the file only once the whole of
-// it is written, so a failed picture or export never leaves a half-written file. Throws
-// ExportError.
+// it is written and flushed to disk, so a failed picture or export never leaves a
+// half-written file. A link at `path` is followed; a folder, pipe or device there is left as
+// it is. Throws ExportError, or the platform's error of a save that was refused or could not
+// be made durable.
 void SaveOutputFile(const std::string& path, const std::string& bytes);
 
 // Whether the path ends in `suffix`, ignoring the case of ASCII letters.

@@ -13,6 +13,7 @@
 #include "inspect/inspect_errors.h"
 #include "inspect/output_file.h"
 #include "inspect/plot_drawing.h"
+#include "inspect/plot_writer.h"
 
 namespace quorvane::inspect {
 namespace {
@@ -92,13 +93,6 @@ QByteArray SvgBytes(const PlotModel& model, const PlotLayout& layout) {
 
 }  // namespace
 
-bool PlotFormatOf(const std::string& path, PlotFormat& format) {
-  const auto named =
-      FormatOfSuffix<PlotFormat>(path, {{".svg", PlotFormat::kSvg}, {".png", PlotFormat::kPng}});
-  if (named) format = *named;
-  return named.has_value();
-}
-
 std::string PlotBytes(const PlotModel& model, PlotFormat format) {
   // A program that has its own application paints with it.
   std::optional<OffscreenApplication> application;
@@ -115,6 +109,10 @@ void WritePlot(const std::string& path, const PlotModel& model) {
   const std::string bytes = PlotBytes(model, format);
   if (bytes.empty()) throw ExportError("The picture could not be drawn");
   SaveOutputFile(path, bytes);
+}
+
+PlotWriter BuiltPlotWriter() {
+  return &WritePlot;
 }
 
 }  // namespace quorvane::inspect

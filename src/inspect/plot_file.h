@@ -2,15 +2,10 @@
 
 #include <string>
 
+#include "inspect/plot_format.h"
 #include "inspect/plot_model.h"
 
 namespace quorvane::inspect {
-
-enum class PlotFormat { kSvg, kPng };
-
-// The format named by the path's extension (".svg" or ".png", in any case); false for any
-// other path.
-bool PlotFormatOf(const std::string& path, PlotFormat& format);
 
 // Draws the model as an SVG document or a PNG image. Both go through the same painting code,
 // onto QSvgGenerator or onto a QImage. Text needs Qt's fonts, which need a QGuiApplication;
@@ -18,7 +13,7 @@ bool PlotFormatOf(const std::string& path, PlotFormat& format);
 std::string PlotBytes(const PlotModel& model, PlotFormat format);
 
 // Draws the model and writes it to `path`, replacing the file only when the whole picture
-// was written. Throws ExportError.
+// was written. Throws ExportError. This build's PlotWriter.
 void WritePlot(const std::string& path, const PlotModel& model);
 
 }  // namespace quorvane::inspect

@@ -1,26 +1,21 @@
 #include "inspect/record_file.h"
 
-#include <fcntl.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <filesystem>
 #include <span>
-#include <system_error>
 
 #include "inspect/inspect_errors.h"
 #include "platform/descriptor_io.h"
+#include "platform/input_file.h"
+#include "platform/os_error.h"
 
 namespace quorvane::inspect {
 namespace {
 
-std::string SystemMessage(int error) {
-  return std::error_code(error, std::generic_category()).message();
-}
-
-void ReadExactly(int fd, std::span<std::uint8_t> into) {
-  const platform::Transfer read = platform::ReadFully(fd, into);
-  if (read.error != 0) throw ReadError("Read failed: " + SystemMessage(read.error));
+void ReadExactly(const platform::OwnedDescriptor& file, std::span<std::uint8_t> into) {
+  const platform::Transfer read = platform::ReadFully(file, into);
+  if (read.error != 0) {
+    throw ReadError("Read failed: " + platform::SystemErrorText(read.error));
+  }
   if (read.done < into.size()) throw ReadError("File became shorter while being read");
 }
 
@@ -34,24 +29,24 @@ RecordKind KindForSize(std::uintmax_t size) {
 }
 
 RecordFile ReadRecordFile(const std::string& path) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) throw ReadError("Is a folder, not a file");
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw ReadError("Cannot read: " + error.message());
+  const platform::InputFile input = platform::OpenInputFile(path);
+  using Failure = platform::InputFile::Failure;
+  if (input.failure == Failure::kIsFolder) throw ReadError("Is a folder, not a file");
+  if (input.failure == Failure::kSizeUnknown) throw ReadError("Cannot read: " + input.reason);
 
   RecordFile result;
-  result.kind = KindForSize(size);
-  const platform::OwnedDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.Get() < 0) throw ReadError("Cannot open: " + SystemMessage(errno));
+  result.kind = KindForSize(input.size);
+  if (input.failure == Failure::kNotOpened) throw ReadError("Cannot open: " + input.reason);
+  const platform::OwnedDescriptor& file = input.file;
 
   result.measurement = std::make_unique<records::TMeasurementRecord>();
   if (result.kind == RecordKind::kConverted) {
     result.converted = std::make_unique<records::TConvertedRecord>();
-    ReadExactly(file.Get(), result.converted->Bytes());
+    ReadExactly(file, result.converted->Bytes());
     const auto source = result.converted->MeasurementBytes();
     std::copy(source.begin(), source.end(), result.measurement->Bytes().begin());
   } else {
-    ReadExactly(file.Get(), result.measurement->Bytes());
+    ReadExactly(file, result.measurement->Bytes());
   }
   return result;
 }

@@ -1,13 +1,10 @@
 #include "inspect/record_json.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QString>
-#include <cmath>
 #include <functional>
 #include <optional>
 
+#include "command_line/json_number.h"
+#include "command_line/json_text.h"
 #include "inspect/json_values.h"
 #include "inspect/record_spectrum.h"
 #include "platform/text_encoding.h"
@@ -15,56 +12,58 @@
 namespace quorvane::inspect {
 namespace {
 
+using command_line::JsonMembers;
+using command_line::JsonNumber;
 using records::TConvertedRecord;
 using records::TMeasurementRecord;
 
-QString Utf8(const std::string& utf8) {
-  return QString::fromStdString(utf8);
+std::string Utf8(const std::string& utf8) {
+  return command_line::JsonString(utf8);
 }
 
-QString Ansi(const std::string& ansi, const platform::TextEncoding& encoding) {
+std::string Ansi(const std::string& ansi, const platform::TextEncoding& encoding) {
   return Utf8(encoding.AnsiToUtf8(ansi));
 }
 
-// JSON has no NaN or infinities; Qt would write them as null too, but saying so here keeps
-// the rule in one visible place.
-QJsonValue Number(double value) {
-  return std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+std::string Integer(std::int64_t value) {
+  return command_line::JsonInteger(value);
 }
 
-QJsonValue Integer(std::int64_t value) {
-  return QJsonValue(static_cast<qint64>(value));
-}
+const std::string kNull(command_line::kJsonNull);
 
-QJsonArray LinesJson(const SpectrumLines& points,
-                     const std::function<std::string(std::size_t)>& line,
-                     const platform::TextEncoding& encoding) {
-  QJsonArray lines;
+std::string LinesJson(const SpectrumLines& points,
+                      const std::function<std::string(std::size_t)>& line,
+                      const platform::TextEncoding& encoding) {
+  std::vector<std::string> lines;
   for (std::size_t k = 1; k <= points.size(); ++k) {
     const std::optional<SpectrumPoint>& point = points[k - 1];
-    lines.append(QJsonObject{
+    lines.push_back(command_line::JsonObject({
         {"text", Ansi(line(k), encoding)},
-        {"position", point ? Number(point->position) : QJsonValue()},
-        {"intensity", point ? Number(point->intensity) : QJsonValue()},
-    });
+        {"position", point ? JsonNumber(point->position) : kNull},
+        {"intensity", point ? JsonNumber(point->intensity) : kNull},
+    }));
   }
-  return lines;
+  return command_line::JsonArray(lines);
 }
 
-void AddMeasurementFields(QJsonObject& object, const TMeasurementRecord& record,
+std::string Numbered(const char* name, std::size_t number) {
+  return name + std::to_string(number);
+}
+
+void AddMeasurementFields(JsonMembers& object, const TMeasurementRecord& record,
                           const SpectrumLines& lines, const platform::TextEncoding& encoding) {
   object["x1"] = Integer(record.X1());
   object["x2"] = Integer(record.X2());
   object["y1"] = Integer(record.Y1());
   object["y2"] = Integer(record.Y2());
-  object["L1"] = Number(record.L1());
-  object["L2"] = Number(record.L2());
-  object["F1"] = Number(record.F1());
-  object["F2"] = Number(record.F2());
+  object["L1"] = JsonNumber(record.L1());
+  object["L2"] = JsonNumber(record.L2());
+  object["F1"] = JsonNumber(record.F1());
+  object["F2"] = JsonNumber(record.F2());
   object["PictureSize"] = Integer(record.PictureSize());
   object["CommaList"] = Ansi(record.CommaList(), encoding);
   for (std::size_t n = 1; n <= TMeasurementRecord::Layout::kShortTextCount; ++n) {
-    object["ShortText" + QString::number(n)] = Ansi(record.ShortText(n), encoding);
+    object[Numbered("ShortText", n)] = Ansi(record.ShortText(n), encoding);
   }
   object["Mode"] = Integer(record.Mode());
   object["SubMode"] = Integer(record.SubMode());
@@ -74,33 +73,29 @@ void AddMeasurementFields(QJsonObject& object, const TMeasurementRecord& record,
       lines, [&record](std::size_t k) { return record.Line(k); }, encoding);
 }
 
-void AddConvertedFields(QJsonObject& object, const TConvertedRecord& record,
+void AddConvertedFields(JsonMembers& object, const TConvertedRecord& record,
                         const SpectrumLines& unscaled_lines,
                         const platform::TextEncoding& encoding) {
   using Name = TConvertedRecord::Name;
   for (std::size_t copy = 1; copy <= 3; ++copy) {
-    const QString number = QString::number(copy);
-    object["SystemName" + number] = Ansi(record.StampedName(Name::kSystem, copy), encoding);
-    object["ComputerName" + number] = Ansi(record.StampedName(Name::kComputer, copy), encoding);
-    object["UserName" + number] = Ansi(record.StampedName(Name::kUser, copy), encoding);
+    object[Numbered("SystemName", copy)] = Ansi(record.StampedName(Name::kSystem, copy), encoding);
+    object[Numbered("ComputerName", copy)] =
+        Ansi(record.StampedName(Name::kComputer, copy), encoding);
+    object[Numbered("UserName", copy)] = Ansi(record.StampedName(Name::kUser, copy), encoding);
   }
   object["LanguageId"] = Integer(record.LanguageId());
   object["language_id_hex"] = Utf8(LanguageIdHex(record.LanguageId()));
   for (std::size_t number = 1; number <= 3; ++number) {
     const double day = record.Date(number);
     const std::optional<std::string> iso = IsoDateOfDayNumber(day);
-    object["Date" + QString::number(number)] = QJsonObject{
-        {"day", Number(day)},
-        {"iso", iso ? QJsonValue(Utf8(*iso)) : QJsonValue()},
-    };
+    object[Numbered("Date", number)] = command_line::JsonObject({
+        {"day", JsonNumber(day)},
+        {"iso", iso ? Utf8(*iso) : kNull},
+    });
   }
-  object["NormFactor"] = Number(record.NormFactor());
+  object["NormFactor"] = JsonNumber(record.NormFactor());
   object["UnscaledLines"] = LinesJson(
       unscaled_lines, [&record](std::size_t k) { return record.UnscaledLine(k); }, encoding);
-}
-
-std::string CompactLine(const QJsonObject& object) {
-  return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
 }
 
 }  // namespace
@@ -108,22 +103,22 @@ std::string CompactLine(const QJsonObject& object) {
 std::string RecordFileJson(const std::string& file, const RecordFile& record,
                            const platform::TextEncoding& encoding) {
   const RecordSpectrum spectrum = SpectrumOf(record);
-  QJsonObject object;
+  JsonMembers object;
   object["file"] = Utf8(platform::NativePathToUtf8(file));
   const bool converted = record.kind == RecordKind::kConverted;
-  object["kind"] = converted ? "converted" : "measurement";
+  object["kind"] = Utf8(converted ? "converted" : "measurement");
   AddMeasurementFields(object, *record.measurement, spectrum.lines, encoding);
   if (converted) {
     AddConvertedFields(object, *record.converted, spectrum.unscaled_lines, encoding);
   }
-  object["error"] = QJsonValue();
-  return CompactLine(object);
+  object["error"] = kNull;
+  return command_line::JsonObject(object);
 }
 
 std::string ErrorJson(const std::string& file, const std::string& message) {
-  return CompactLine(QJsonObject{
+  return command_line::JsonObject({
       {"file", Utf8(platform::NativePathToUtf8(file))},
-      {"kind", QJsonValue()},
+      {"kind", kNull},
       {"error", Utf8(message)},
   });
 }

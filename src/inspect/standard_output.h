@@ -1,29 +1,32 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "platform/output_descriptor.h"
 
 namespace quorvane::inspect {
 
 // Standard output as the inspection writes it. A reader that goes away early, as `head` does,
-// only ends the output: the failed write (EPIPE, with SIGPIPE ignored) is no error, and
-// nothing more is written. Any other failure is kept for the caller to report.
+// only ends the output: the failed write (a broken pipe, with SIGPIPE ignored) is no error,
+// and nothing more is written. Any other failure is kept for the caller to report, and ends the
+// output too.
 class StandardOutput {
  public:
   enum class State { kOpen, kReaderGone, kFailed };
 
-  explicit StandardOutput(int descriptor) : descriptor_(descriptor) {}
+  explicit StandardOutput(platform::OutputDescriptor& out) : out_(out) {}
 
   // Writes all of `text`; false once the output has ended, whether now or before.
   bool Write(std::string_view text);
 
   State state() const { return state_; }
-  // The errno of the failure, when the state is kFailed.
-  int error() const { return error_; }
+  // The system's words for the failure, when the state is kFailed.
+  std::string error() const { return out_.FailureText(); }
 
  private:
-  int descriptor_;
+  platform::OutputDescriptor& out_;
   State state_ = State::kOpen;
-  int error_ = 0;
 };
 
 }  // namespace quorvane::inspect

@@ -1,10 +1,6 @@
 #include "platform/binary_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <utility>
 
 #include "platform/descriptor_io.h"
 #include "platform/io_result.h"
@@ -16,26 +12,17 @@ namespace quorvane::platform {
 void BinaryFile::OpenForReading(const std::string& path) {
   if (fd_.IsOpen()) Close();
   path_ = path;
-  // Not blocking, so that a named pipe chosen by mistake cannot stall the program.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    io_.Set(OsErrorFromErrno(errno, path));
-    return;
-  }
-  fd_.Reset(fd);
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    static_cast<void>(fd_.Close());
-    io_.Set(io_code::kAccessDenied);
-  }
+  OpenedFile opened = OpenChosenFileForReading(path);
+  fd_ = std::move(opened.file);
+  if (!fd_.IsOpen()) io_.Set(opened.error);
 }
 
 void BinaryFile::Create(const std::string& path) {
   if (fd_.IsOpen()) Close();
   path_ = path;
-  const OpenedFile file = CreateRegularFile(path);
-  fd_.Reset(file.fd);
-  if (file.fd < 0) io_.Set(file.error);
+  OpenedFile opened = CreateRegularFile(path);
+  fd_ = std::move(opened.file);
+  if (!fd_.IsOpen()) io_.Set(opened.error);
 }
 
 int64_t BinaryFile::SizeInRecords(std::size_t record_size) {
@@ -43,12 +30,12 @@ int64_t BinaryFile::SizeInRecords(std::size_t record_size) {
     io_.Set(io_code::kFileNotOpen);
     return -1;
   }
-  struct stat info {};
-  if (::fstat(fd_.Get(), &info) != 0) {
-    io_.Set(OsErrorFromErrno(errno, path_));
+  const FileSize size = SizeOfFile(fd_);
+  if (size.error != 0) {
+    io_.Set(OsErrorCode(size.error, path_));
     return -1;
   }
-  return static_cast<int64_t>(info.st_size) / static_cast<int64_t>(record_size);
+  return static_cast<int64_t>(size.bytes / record_size);
 }
 
 bool BinaryFile::Read(std::span<std::uint8_t> into) {
@@ -56,9 +43,9 @@ bool BinaryFile::Read(std::span<std::uint8_t> into) {
     io_.Set(io_code::kFileNotOpen);
     return false;
   }
-  const Transfer read = ReadFully(fd_.Get(), into);
+  const Transfer read = ReadFully(fd_, into);
   if (read.error != 0) {
-    io_.Set(OsErrorFromErrno(read.error, path_));
+    io_.Set(OsErrorCode(read.error, path_));
     return false;
   }
   if (read.done < into.size()) {
@@ -73,7 +60,7 @@ bool BinaryFile::Write(std::span<const std::uint8_t> bytes) {
     io_.Set(io_code::kFileNotOpen);
     return false;
   }
-  const Transfer written = WriteFully(fd_.Get(), bytes);
+  const Transfer written = WriteFully(fd_, bytes);
   if (written.error != 0) {
     io_.Set(WriteFailureCode(written.error, path_));
     return false;

@@ -106,4 +106,13 @@ class ENotDurable : public Exception {
                   "), so the new file may not survive a power loss") {}
 };
 
+// A folder that a converted record was to be saved in could not be made, so the record was
+// not saved. `folder` is the native path in UTF-8, `reason` the system's words for the failure.
+class EFolderNotMade : public Exception {
+ public:
+  EFolderNotMade(const std::string& folder, const std::string& reason)
+      : Exception("Cannot create the folder " + folder + " (" + reason +
+                  "); the converted record was not saved") {}
+};
+
 }  // namespace quorvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quorvane::platform {
 
@@ -9,8 +10,5 @@ namespace quorvane::platform {
 // 0.0001 in magnitude (then "1.5E-5", "1E20"), NAN, INF and -INF. The decimal separator
 // is passed in.
 std::string FloatToTextWithSeparator(double value, std::string_view decimal_separator);
-
-// The decimal separator of a numeric locale setting (LocaleSettings::numeric) as UTF-8.
-std::string DecimalSeparator(std::string_view numeric_locale);
 
 }  // namespace quorvane::platform

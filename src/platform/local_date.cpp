@@ -1,16 +1,13 @@
 #include "platform/local_date.h"
 
-#include <unicode/udat.h>
-#include <unicode/ustring.h>
-
-#include <array>
-#include <ctime>
-#include <memory>
-
-#include "platform/user_locale.h"
+#include <cmath>
 
 namespace quorvane::platform {
 namespace {
+
+// 1 January 1970 counted from 30 December 1899, a Saturday.
+constexpr long long kUnixEpochDay = 25569;
+constexpr long long kSaturday = 6;
 
 // Days from 1 January 1970 to the civil date (proleptic Gregorian).
 long long DaysFromCivil(long long year, unsigned month, unsigned day) {
@@ -22,74 +19,40 @@ long long DaysFromCivil(long long year, unsigned month, unsigned day) {
   return era * 146097 + static_cast<long long>(day_of_era) - 719468;
 }
 
-// 1 January 1970 counted from 30 December 1899.
-constexpr long long kUnixEpochDay = 25569;
-constexpr double kMillisecondsPerDay = 86'400'000.0;
-
-std::u16string ShortDatePattern(const std::string& locale) {
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UDateFormat, decltype(&udat_close)> format(
-      udat_open(UDAT_NONE, UDAT_SHORT, locale.c_str(), u"UTC", -1, nullptr, 0, &status),
-      &udat_close);
-  if (U_FAILURE(status)) return u"dd/MM/yyyy";
-  std::array<UChar, 64> pattern{};
-  const int32_t length = udat_toPattern(format.get(), false, pattern.data(),
-                                        static_cast<int32_t>(pattern.size()), &status);
-  if (U_FAILURE(status)) return u"dd/MM/yyyy";
-  std::u16string result(pattern.data(), static_cast<std::size_t>(length));
-  // Some locales write short dates with a two-digit year; a record's date keeps all four.
-  if (result.find(u"yyyy") == std::u16string::npos) {
-    const auto at = result.find(u"yy");
-    if (at != std::u16string::npos) {
-      result.replace(at, 2, u"yyyy");
-    } else if (const auto single = result.find(u'y'); single != std::u16string::npos) {
-      result.replace(single, 1, u"yyyy");
-    }
-  }
-  return result;
-}
-
 }  // namespace
-
-double TodayAsDayNumber() {
-  return DayNumberOfInstant(std::time(nullptr));
-}
-
-double DayNumberOfInstant(std::time_t instant) {
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &instant);
-#else
-  localtime_r(&instant, &local);
-#endif
-  return DayNumberOfDate(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                         static_cast<unsigned>(local.tm_mday));
-}
 
 double DayNumberOfDate(int year, unsigned month, unsigned day) {
   return static_cast<double>(DaysFromCivil(year, month, day) + kUnixEpochDay);
 }
 
-std::string ShortDateText(double day_number, std::string_view time_locale) {
-  const std::string locale = IcuLocaleName(time_locale);
-  const std::u16string pattern = ShortDatePattern(locale);
-  UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<UDateFormat, decltype(&udat_close)> format(
-      udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.c_str(), u"UTC", -1, pattern.data(),
-                static_cast<int32_t>(pattern.size()), &status),
-      &udat_close);
-  if (U_FAILURE(status)) return {};
-  const UDate instant = (day_number - kUnixEpochDay) * kMillisecondsPerDay;
-  std::array<UChar, 64> text{};
-  const int32_t length = udat_format(format.get(), instant, text.data(),
-                                     static_cast<int32_t>(text.size()), nullptr, &status);
-  if (U_FAILURE(status)) return {};
-  std::array<char, 256> utf8{};
-  int32_t utf8_length = 0;
-  u_strToUTF8(utf8.data(), static_cast<int32_t>(utf8.size()), &utf8_length, text.data(), length,
-              &status);
-  if (U_FAILURE(status)) return {};
-  return std::string(utf8.data(), static_cast<std::size_t>(utf8_length));
+CivilDate CivilDateOfDayNumber(double day_number) {
+  // The inverse of DaysFromCivil, in eras of 400 years counted from 1 March of year 0.
+  const auto days_since_1970 = static_cast<long long>(std::floor(day_number)) - kUnixEpochDay;
+  const long long shifted = days_since_1970 + 719468;
+  const long long era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+  const auto day_of_era = static_cast<unsigned>(shifted - era * 146097);
+  const unsigned year_of_era =
+      (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / 146096) / 365;
+  const unsigned day_of_year =
+      day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
+  const unsigned month_from_march = (5 * day_of_year + 2) / 153;
+  CivilDate date{};
+  date.day = day_of_year - (153 * month_from_march + 2) / 5 + 1;
+  date.month = month_from_march < 10 ? month_from_march + 3 : month_from_march - 9;
+  date.year = static_cast<long long>(year_of_era) + era * 400 + (date.month <= 2 ? 1 : 0);
+  const long long weekday = (days_since_1970 + kUnixEpochDay + kSaturday) % 7;
+  date.day_of_week = static_cast<unsigned>(weekday < 0 ? weekday + 7 : weekday);
+  return date;
+}
+
+std::u16string WithFourDigitYear(std::u16string pattern) {
+  if (pattern.find(u"yyyy") != std::u16string::npos) return pattern;
+  if (const auto at = pattern.find(u"yy"); at != std::u16string::npos) {
+    pattern.replace(at, 2, u"yyyy");
+  } else if (const auto single = pattern.find(u'y'); single != std::u16string::npos) {
+    pattern.replace(single, 1, u"yyyy");
+  }
+  return pattern;
 }
 
 }  // namespace quorvane::platform

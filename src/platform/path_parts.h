@@ -5,18 +5,17 @@
 
 namespace quorvane::platform {
 
-// A native path split at its last "/": the folder it names ("" when the path has none, "/"
-// for a file in the root) and the file's own name.
+// A native path split at its last separator: the folder it names ("" when the path has none,
+// the root itself for a file in the root) and the file's own name. On Windows "\" and the
+// ":" of a drive separate as well as "/".
 struct PathParts {
   std::string folder;
   std::string name;
 };
 
-inline PathParts SplitPath(std::string_view path) {
-  const auto slash = path.find_last_of('/');
-  if (slash == std::string_view::npos) return {"", std::string(path)};
-  return {slash == 0 ? "/" : std::string(path.substr(0, slash)),
-          std::string(path.substr(slash + 1))};
-}
+PathParts SplitPath(std::string_view path);
+
+// The separator the program puts between a folder and a name in the paths it makes.
+char PathSeparator();
 
 }  // namespace quorvane::platform

@@ -19,20 +19,4 @@ std::string LocaleOfCategory(const VariableLookup& lookup, const char* category_
   return {};
 }
 
-StartupSettings ReadStartupSettings(const VariableLookup& lookup) {
-  StartupSettings settings;
-  settings.locale = {LocaleOfCategory(lookup, "LC_CTYPE"), LocaleOfCategory(lookup, "LC_NUMERIC"),
-                     LocaleOfCategory(lookup, "LC_TIME"), LocaleOfCategory(lookup, "LC_MESSAGES")};
-#ifdef _WIN32
-  settings.drive_c = "C:";
-#else
-  if (auto drive = lookup("QUORVANE_DRIVE_C"); drive && !drive->empty()) {
-    settings.drive_c = *drive;
-  } else {
-    settings.drive_c = lookup("HOME").value_or(std::string());
-  }
-#endif
-  return settings;
-}
-
 }  // namespace quorvane::platform

@@ -17,7 +17,9 @@ VariableLookup ProcessVariables();
 // when none is.
 std::string LocaleOfCategory(const VariableLookup& lookup, const char* category_variable);
 
-// The locale settings a run works with, one per category.
+// The locale settings a run works with, one per category. Windows has no such variables and
+// keeps one locale per user: there every setting is empty, which the functions that take
+// a setting read as the user's (or the system's) own.
 struct LocaleSettings {
   std::string character_type;  // LC_CTYPE: the character set of texts and names
   std::string numeric;         // LC_NUMERIC: the decimal separator of displayed parameters
@@ -29,8 +31,8 @@ struct LocaleSettings {
 // change under a running conversion, and nothing has to be looked up for every file.
 struct StartupSettings {
   LocaleSettings locale;
-  // The folder that stands for drive C: "C:" on Windows; elsewhere $QUORVANE_DRIVE_C, or
-  // $HOME when that is not set or empty.
+  // The folder that stands for drive C: $QUORVANE_DRIVE_C when it is set and not empty (tests
+  // use it); otherwise "C:" itself on Windows, and $HOME elsewhere.
   std::string drive_c;
 };
 

@@ -1,14 +1,17 @@
 #include "platform/text_encoding.h"
 
-#include <unicode/ucnv.h>
-
-#include <QFile>
 #include <array>
-#include <memory>
-#include <vector>
 
 namespace quorvane::platform {
 namespace {
+
+// The modifier of a locale name: "latin" of "sr_RS.UTF-8@latin"; empty when it has none.
+std::string_view LocaleModifier(std::string_view locale_name) {
+  const auto at = locale_name.find('@');
+  if (at == std::string_view::npos) return {};
+  const std::string_view modifier = locale_name.substr(at + 1);
+  return modifier.substr(0, modifier.find('.'));
+}
 
 // The codeset part of a locale name ("el_GR.ISO-8859-7@euro" gives "ISO-8859-7"); modern
 // systems without one speak UTF-8.
@@ -20,56 +23,38 @@ std::string LocaleCodeset(std::string_view name) {
   return codeset.empty() ? "UTF-8" : std::string(codeset);
 }
 
-struct ConverterCloser {
-  void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
+bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
+  return byte >= low && byte <= high;
+}
 
-Converter OpenConverter(const std::string& name) {
-  UErrorCode status = U_ZERO_ERROR;
-  Converter converter(ucnv_open(name.c_str(), &status));
-  if (U_FAILURE(status)) {
-    status = U_ZERO_ERROR;
-    converter.reset(ucnv_open("windows-1252", &status));
+// The length of the well-formed UTF-8 character at the start of `text`, or 0. The second
+// byte's range depends on the first, which rules out overlong forms, surrogates and values
+// beyond U+10FFFF; the bytes after it are plain continuation bytes.
+std::size_t Utf8CharacterLength(std::string_view text) {
+  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (InRange(lead, 0xC2, 0xDF)) {
+    length = 2;
+  } else if (InRange(lead, 0xE0, 0xEF)) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (InRange(lead, 0xF0, 0xF4)) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
   }
-  return converter;
-}
-
-std::u16string ToUnicode(const std::string& charset, std::string_view bytes) {
-  if (bytes.empty()) return {};
-  Converter converter = OpenConverter(charset);
-  std::u16string result(bytes.size() * 2 + 2, u'\0');
-  UErrorCode status = U_ZERO_ERROR;
-  const int32_t length = ucnv_toUChars(converter.get(), reinterpret_cast<UChar*>(result.data()),
-                                       static_cast<int32_t>(result.size()), bytes.data(),
-                                       static_cast<int32_t>(bytes.size()), &status);
-  if (U_FAILURE(status)) return {};
-  result.resize(static_cast<std::size_t>(length));
-  return result;
-}
-
-std::string FromUnicode(const std::string& charset, const std::u16string& text,
-                        bool question_mark_for_missing) {
-  if (text.empty()) return {};
-  Converter converter = OpenConverter(charset);
-  UErrorCode status = U_ZERO_ERROR;
-  if (question_mark_for_missing) ucnv_setSubstChars(converter.get(), "?", 1, &status);
-  std::string result(text.size() * 4 + 4, '\0');
-  status = U_ZERO_ERROR;
-  const int32_t length = ucnv_fromUChars(
-      converter.get(), result.data(), static_cast<int32_t>(result.size()),
-      reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
-  if (U_FAILURE(status)) return {};
-  result.resize(static_cast<std::size_t>(length));
-  return result;
-}
-
-// The modifier of a locale name: "latin" of "sr_RS.UTF-8@latin"; empty when it has none.
-std::string_view LocaleModifier(std::string_view locale_name) {
-  const auto at = locale_name.find('@');
-  if (at == std::string_view::npos) return {};
-  const std::string_view modifier = locale_name.substr(at + 1);
-  return modifier.substr(0, modifier.find('.'));
+  if (text.size() < length || !InRange(byte(1), low, high)) return 0;
+  for (std::size_t at = 2; at < length; ++at) {
+    if (!InRange(byte(at), 0x80, 0xBF)) return 0;
+  }
+  return length;
 }
 
 }  // namespace
@@ -129,32 +114,30 @@ std::size_t AnsiPrefixLength(std::string_view ansi, std::size_t limit, int code_
 }
 
 TextEncoding::TextEncoding(std::string_view locale_name)
-    : code_page_(AnsiCodePageForLocale(locale_name.empty() ? "C" : locale_name)),
+    : code_page_(locale_name.empty() ? DefaultAnsiCodePage() : AnsiCodePageForLocale(locale_name)),
       codeset_(LocaleCodeset(locale_name)) {}
-
-std::string TextEncoding::AnsiConverterName() const {
-  return "windows-" + std::to_string(code_page_);
-}
 
 std::string_view TextEncoding::AnsiPrefix(std::string_view ansi, std::size_t limit) const {
   return ansi.substr(0, AnsiPrefixLength(ansi, limit, code_page_));
 }
 
-std::string TextEncoding::AnsiToUtf8(std::string_view ansi) const {
-  return FromUnicode("UTF-8", ToUnicode(AnsiConverterName(), ansi), false);
-}
-
-std::string TextEncoding::Utf8ToAnsi(std::string_view utf8) const {
-  return FromUnicode(AnsiConverterName(), ToUnicode("UTF-8", utf8), true);
-}
-
-std::string TextEncoding::LocaleToAnsi(std::string_view locale_text) const {
-  return FromUnicode(AnsiConverterName(), ToUnicode(codeset_, locale_text), true);
-}
-
-std::string NativePathToUtf8(std::string_view native_path) {
-  const QByteArray bytes(native_path.data(), static_cast<qsizetype>(native_path.size()));
-  return QFile::decodeName(bytes).toStdString();
+std::string Utf8WithReplacements(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const std::size_t length = Utf8CharacterLength(bytes);
+    if (length == 0) {
+      text.append(kReplacement);
+      bytes.remove_prefix(1);
+    } else {
+      text.append(bytes.substr(0, length));
+      bytes.remove_prefix(length);
+    }
+  }
+  return text;
 }
 
 }  // namespace quorvane::platform

@@ -12,6 +12,10 @@ namespace quorvane::platform {
 // where a language has two ("sr_RS@latin").
 int AnsiCodePageForLocale(std::string_view locale_name);
 
+// The ANSI code page of a process whose character-type setting is empty: the system's own on
+// Windows (GetACP), where the settings are the system's; elsewhere that of the C locale, 1252.
+int DefaultAnsiCodePage();
+
 // Whether the byte begins a two-byte character in this code page (932, 936, 949, 950).
 bool IsLeadByte(int code_page, unsigned char byte);
 // The length of the longest start of `ansi` of at most `limit` bytes that does not split a
@@ -19,7 +23,9 @@ bool IsLeadByte(int code_page, unsigned char byte);
 std::size_t AnsiPrefixLength(std::string_view ansi, std::size_t limit, int code_page);
 
 // The 8-bit texts of one character-type locale (LocaleSettings::character_type; empty is the
-// C locale): its ANSI code page and its own character set, which the environment's bytes use.
+// process's default, see DefaultAnsiCodePage): its ANSI code page, and the character set that
+// the process's own texts (environment, system names) are in. That is the locale's own
+// character set on POSIX systems ("UTF-8"), and the system's ANSI code page on Windows.
 class TextEncoding {
  public:
   explicit TextEncoding(std::string_view locale_name);
@@ -33,18 +39,24 @@ class TextEncoding {
   std::string AnsiToUtf8(std::string_view ansi) const;
   // Encodes UTF-8 text into the ANSI code page; characters it cannot hold become "?".
   std::string Utf8ToAnsi(std::string_view utf8) const;
-  // Converts text in the locale's character set (the environment's bytes) into the ANSI code
-  // page; characters it cannot hold become "?".
+  // Converts text in the process's own character set (the environment's bytes) into the ANSI
+  // code page; characters it cannot hold become "?".
   std::string LocaleToAnsi(std::string_view locale_text) const;
 
  private:
-  std::string AnsiConverterName() const;
-
   int code_page_;
+  // The locale's own character set by name ("UTF-8", "ISO-8859-7"); Windows does not use it.
   std::string codeset_;
 };
 
-// A native path's bytes as UTF-8 for display; the bytes themselves stay what they are.
+// Bytes read as UTF-8, with each byte that does not begin a well-formed character (a stray
+// continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF)
+// replaced by U+FFFD, and a byte-order mark at the very start left out.
+std::string Utf8WithReplacements(std::string_view bytes);
+
+// A native path's bytes as UTF-8 for display; the bytes themselves stay what they are. They
+// are UTF-8 on POSIX systems (Utf8WithReplacements) and on Windows, where the program reads the
+// command line and the system's names as UTF-8.
 std::string NativePathToUtf8(std::string_view native_path);
 
 }  // namespace quorvane::platform

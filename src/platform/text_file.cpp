@@ -1,10 +1,5 @@
 #include "platform/text_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -73,26 +68,24 @@ void TextReader::ReadLineInto(std::size_t capacity, std::string& line) {
 }
 
 TextReader OpenTextForReading(const std::string& path, IoResult& io, SpareBuffers& spares) {
-  const OpenedFile file = OpenRegularFileForReading(path);
-  if (file.fd < 0) throw EInOutError(file.error);
-  OwnedDescriptor descriptor(file.fd);
+  const OpenedFile opened = OpenRegularFileForReading(path);
+  if (!opened.file.IsOpen()) throw EInOutError(opened.error);
   std::string bytes = spares.Take();
-  // Sized from fstat and read in one call; a file that grew meanwhile is read on, up to the
-  // limit, and what lies past it is left alone.
-  struct stat info {};
-  const std::size_t stated =
-      ::fstat(file.fd, &info) == 0 ? static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) : 0;
-  const Transfer read = ReadToEnd(file.fd, stated, kTextFileReadLimit, bytes);
-  if (read.error != 0) throw EInOutError(OsErrorFromErrno(read.error, path));
+  // Sized from the file's size and read in one call; a file that grew meanwhile is read on, up
+  // to the limit, and what lies past it is left alone.
+  const FileSize stated = SizeOfFile(opened.file);
+  const std::size_t hint = stated.error == 0 ? static_cast<std::size_t>(stated.bytes) : 0;
+  const Transfer read = ReadToEnd(opened.file, hint, kTextFileReadLimit, bytes);
+  if (read.error != 0) throw EInOutError(OsErrorCode(read.error, path));
   if (bytes.size() > kTextFileReadLimit) bytes.resize(kTextFileReadLimit);
   return TextReader(std::move(bytes), io, &spares);
 }
 
 TextWriter::TextWriter(const std::string& path, SpareBuffers& spares)
     : path_(path), spares_(&spares), buffer_(spares.Take()) {
-  const OpenedFile file = CreateRegularFile(path);
-  if (file.fd < 0) throw EInOutError(file.error);
-  fd_.Reset(file.fd);
+  OpenedFile opened = CreateRegularFile(path);
+  if (!opened.file.IsOpen()) throw EInOutError(opened.error);
+  fd_ = std::move(opened.file);
 }
 
 TextWriter::~TextWriter() {
@@ -108,7 +101,7 @@ void TextWriter::Close() {
 int TextWriter::Flush() {
   int code = 0;
   const Transfer written = WriteFully(
-      fd_.Get(), std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));
+      fd_, std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));
   if (written.error != 0) code = WriteFailureCode(written.error, path_);
   spares_->Keep(std::move(buffer_));
   buffer_.clear();

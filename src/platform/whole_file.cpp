@@ -1,9 +1,6 @@
 #include "platform/whole_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 
 #include "platform/descriptor_io.h"
 #include "platform/errors.h"
@@ -18,8 +15,8 @@ std::string FileErrorText(const char* what, const std::string& shown_as, int32_t
 }
 
 [[noreturn]] void RaiseFileError(const char* what, const std::string& path,
-                                 const std::string& shown_as, int error_number) {
-  throw EFOpenError(FileErrorText(what, shown_as, OsErrorFromErrno(error_number, path)));
+                                 const std::string& shown_as, int system_error) {
+  throw EFOpenError(FileErrorText(what, shown_as, OsErrorCode(system_error, path)));
 }
 
 }  // namespace
@@ -27,25 +24,26 @@ std::string FileErrorText(const char* what, const std::string& shown_as, int32_t
 bool ReadWholeFile(const std::string& path, const std::string& shown_as, std::size_t limit,
                    std::vector<std::uint8_t>& bytes) {
   const OpenedFile opened = OpenRegularFileForReading(path);
-  if (opened.fd < 0) throw EFOpenError(FileErrorText("Cannot open file", shown_as, opened.error));
-  OwnedDescriptor file(opened.fd);
-  struct stat info {};
-  if (::fstat(file.Get(), &info) != 0) RaiseFileError("Cannot open file", path, shown_as, errno);
-  const auto stated = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
-  if (stated > limit) return false;
-  const Transfer read = ReadToEnd(file.Get(), static_cast<std::size_t>(stated), limit, bytes);
+  if (!opened.file.IsOpen()) {
+    throw EFOpenError(FileErrorText("Cannot open file", shown_as, opened.error));
+  }
+  const FileSize stated = SizeOfFile(opened.file);
+  if (stated.error != 0) RaiseFileError("Cannot open file", path, shown_as, stated.error);
+  if (stated.bytes > limit) return false;
+  const Transfer read =
+      ReadToEnd(opened.file, static_cast<std::size_t>(stated.bytes), limit, bytes);
   if (read.error != 0) RaiseFileError("Cannot open file", path, shown_as, read.error);
   return read.done <= limit;
 }
 
 void WriteWholeFile(const std::string& path, const std::string& shown_as,
                     std::span<const std::uint8_t> bytes) {
-  const OpenedFile opened = CreateRegularFile(path);
-  if (opened.fd < 0) {
+  OpenedFile opened = CreateRegularFile(path);
+  if (!opened.file.IsOpen()) {
     throw EFOpenError(FileErrorText("Cannot create file", shown_as, opened.error));
   }
-  OwnedDescriptor file(opened.fd);
-  const Transfer written = WriteFully(file.Get(), bytes);
+  OwnedDescriptor& file = opened.file;
+  const Transfer written = WriteFully(file, bytes);
   if (written.error != 0) RaiseFileError("Cannot create file", path, shown_as, written.error);
   if (const int error = file.Close(); error != 0)
     RaiseFileError("Cannot create file", path, shown_as, error);

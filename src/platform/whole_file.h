@@ -12,7 +12,7 @@ namespace quorvane::platform {
 // other people may write to (see regular_file.h). Messages name the file as `shown_as`.
 
 // Reads the whole file into `bytes`, whose memory serves one file after another: sized from
-// fstat and read in one call, more only if the file grew meanwhile. Returns false, with
+// the file's size and read in one call, more only if the file grew meanwhile. Returns false, with
 // `bytes` unspecified, for a file of more than `limit` bytes, which is not read to its end.
 // Raises EFOpenError "Cannot open file" when the file cannot be opened or read.
 bool ReadWholeFile(const std::string& path, const std::string& shown_as, std::size_t limit,

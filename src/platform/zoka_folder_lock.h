@@ -10,8 +10,10 @@ namespace quorvane::platform {
 
 // Exclusive use of the ZOKA folder by one conversion at a time, across processes. The
 // picture and the scratch files there have fixed names, so two conversions at once would
-// read each other's files. The lock is an advisory flock on the folder's own descriptor: it
-// creates no file and ends with the process that holds it.
+// read each other's files. The lock creates no file and ends with the process that holds it:
+// on POSIX systems an advisory flock on the folder's own descriptor, on Windows a named mutex
+// whose name comes from the folder's identity (its volume and file index), so that every path
+// to the same folder meets the same lock.
 class ZokaFolderLock {
  public:
   using ReportWaiting = std::function<void(std::string_view text)>;
@@ -26,14 +28,15 @@ class ZokaFolderLock {
   // nothing in it to share, and whatever uses it reports its absence.
   ZokaFolderLock(const std::string& folder, const ReportWaiting& report_waiting,
                  const KeepWaiting& keep_waiting);
+  ~ZokaFolderLock();
   ZokaFolderLock(const ZokaFolderLock&) = delete;
   ZokaFolderLock& operator=(const ZokaFolderLock&) = delete;
 
-  bool Held() const { return folder_.Get() >= 0; }
+  bool Held() const { return lock_.IsOpen(); }
 
  private:
-  // Closing the only descriptor of the open folder releases the lock.
-  OwnedDescriptor folder_;
+  // What holds the lock: the only descriptor of the open folder, or the mutex.
+  OwnedDescriptor lock_;
 };
 
 }  // namespace quorvane::platform

@@ -16,8 +16,8 @@ struct MissingZokaFolder {
 };
 std::optional<MissingZokaFolder> FindMissingZokaFolder(const FixedFolders& folders);
 
-// Makes ZOKA and then ZOKA/TEMP where they are missing (the user's umask applies). On
-// failure, the folder that could not be made and the system's reason ("Permission denied").
+// Makes ZOKA and then ZOKA/TEMP where they are missing (on POSIX systems the user's umask applies).
+// On failure, the folder that could not be made and the system's reason ("Permission denied").
 struct ZokaFolderFailure {
   std::string path;
   std::string reason;

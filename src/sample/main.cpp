@@ -1,11 +1,10 @@
 // quorvane-make-sample FILE: writes a sample measurement file to try the programs on.
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "command_line/option_parser.h"
 #include "platform/argument_bytes.h"
 #include "sample/sample_record.h"
 
@@ -35,29 +34,25 @@ int WrongUsage(const std::string& reason) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  namespace platform = quorvane::platform;
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  QCommandLineParser parser;
-  const QCommandLineOption help(QStringList{"h", "help"});
-  const QCommandLineOption version("version");
-  parser.addOptions({help, version});
-  if (!parser.parse(platform::ParserArguments(kProgram, arguments))) {
-    return WrongUsage(platform::ParserErrorLine(parser, arguments));
-  }
-  if (parser.isSet(help)) {
+  const std::vector<std::string> arguments = quorvane::platform::ProgramArguments(argc, argv);
+  bool help = false;
+  bool version = false;
+  quorvane::command_line::OptionParser parser;
+  parser.AddSwitch({"h", "help"}, help);
+  parser.AddSwitch({"version"}, version);
+  if (!parser.Parse(arguments)) return WrongUsage(parser.UsageErrorLine(arguments));
+  if (help) {
     std::fputs(kHelp, stdout);
     return 0;
   }
-  if (parser.isSet(version)) {
+  if (version) {
     std::printf("%s %s\n", kProgram, QUORVANE_VERSION);
     return 0;
   }
-  const QStringList files = parser.positionalArguments();
-  if (files.isEmpty()) return WrongUsage("no FILE given");
-  if (files.size() > 1) {
-    return WrongUsage("unexpected argument '" + platform::ToArgumentBytes(files[1]) + "'");
-  }
-  const std::string file = platform::ToArgumentBytes(files[0]);
+  const std::vector<std::string>& files = parser.Arguments();
+  if (files.empty()) return WrongUsage("no FILE given");
+  if (files.size() > 1) return WrongUsage("unexpected argument '" + files[1] + "'");
+  const std::string file = files[0];
 
   // The chart's texts need a GUI application; it never shows a window.
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,6 +7,7 @@
 #include "conversion/conversion_context.h"
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
+#include "platform/argument_bytes.h"
 #include "ui/about.h"
 #include "ui/application_title.h"
 #include "ui/command_line.h"
@@ -17,7 +18,7 @@ int main(int argc, char* argv[]) {
   quorvane::environment::EnvironStartup();
   // Help and version are answered before the application object, which needs a display.
   const quorvane::ui::StartRequest request = quorvane::ui::ReadCommandLine(
-      std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+      quorvane::platform::ProgramArguments(argc, argv), std::cout, std::cerr);
   if (request.exit_status) return *request.exit_status;
 
   QApplication application(argc, argv);

@@ -47,10 +47,11 @@ TEST(ExpandSources, AFolderStandsForItsFilesInSortedOrderWithoutConvertedOrSavin
     reported.push_back(path);
   };
   const auto sources = ExpandSources({drive.File("data"), drive.File("single.dat")}, events);
-  EXPECT_EQ(sources,
-            (std::vector<std::string>{drive.File("data/a.dat"), drive.File("data/b/m.dat"),
-                                      drive.File("data/with blank.dat"), drive.File("data/z.dat"),
-                                      drive.File("single.dat")}));
+  EXPECT_EQ(sources, (std::vector<SourceFile>{{drive.File("data/a.dat"), "a.dat"},
+                                              {drive.File("data/b/m.dat"), "b/m.dat"},
+                                              {drive.File("data/with blank.dat"), "with blank.dat"},
+                                              {drive.File("data/z.dat"), "z.dat"},
+                                              {drive.File("single.dat"), "single.dat"}}));
   EXPECT_EQ(reported, std::vector<std::string>{drive.File("data/self")});
   EXPECT_EQ(not_records, std::vector<std::string>{drive.File("data/b/notes.txt")});
 }

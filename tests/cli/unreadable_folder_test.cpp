@@ -71,7 +71,9 @@ TEST(ExpandSources, UnreadableFoldersAreReportedEachAndTheWalkLosesNothingElse) 
     events.unreadable = [fd](const std::string& path, const std::string& reason) {
       WriteAll(fd, "unreadable " + path + ": " + reason + "\n");
     };
-    for (const std::string& source : ExpandSources({top}, events)) WriteAll(fd, source + "\n");
+    for (const SourceFile& source : ExpandSources({top}, events)) {
+      WriteAll(fd, source.path + "\n");
+    }
   });
 
   std::set<std::string> found;

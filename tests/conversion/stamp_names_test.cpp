@@ -12,7 +12,7 @@
 #include "conversion/open_source_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/stamp_names.h"
-#include "environment/process_environment.h"
+#include "platform/process_environment.h"
 #include "platform/system_names.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
@@ -132,11 +132,10 @@ TEST_F(StampNamesTest, ACutNeverLeavesHalfADoubleByteCharacter) {
 TEST_F(StampNamesTest, LatinSerbianNamesAreStampedInTheLatinCodePage) {
   const ScopedEnvironmentVariable locale("LC_ALL", "sr_RS.UTF-8@latin");
   const ScopedEnvironmentVariable user("USERNAME", "Đorđe");
-  char* block =
-      environment::GetProcessEnvironmentBlock(platform::TextEncoding("sr_RS.UTF-8@latin"));
+  char* block = platform::GetProcessEnvironmentBlock(platform::TextEncoding("sr_RS.UTF-8@latin"));
   ASSERT_NE(block, nullptr);
   const environment::TEnvironment process(block);
-  environment::FreeProcessEnvironmentBlock(block);
+  platform::FreeProcessEnvironmentBlock(block);
   ConversionContext context = testing::TestContext(drive_.Root(), "sr_RS.UTF-8@latin", &process);
   const records::TConvertedRecord& converted = Convert(context);
   EXPECT_EQ(converted.StampedName(Name::kUser, 1),

@@ -6,8 +6,12 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <string>
+#include <utility>
 
+#include "platform/descriptor_io.h"
+#include "platform/output_descriptor.h"
 #include "platform/signal_handling.h"
 
 namespace quorvane::inspect {
@@ -28,11 +32,16 @@ class StandardOutputTest : public ::testing::Test {
     ::close(ends_[0]);
     ends_[0] = -1;
   }
+  // The write end, for a stream that owns it from now on.
+  platform::OwnedDescriptor TakeWriteEnd() {
+    return platform::OwnedDescriptor(std::exchange(ends_[1], -1));
+  }
   std::array<int, 2> ends_{-1, -1};
 };
 
 TEST_F(StandardOutputTest, WritesEverythingWhileTheReaderIsThere) {
-  StandardOutput out(ends_[1]);
+  platform::OutputDescriptor pipe(TakeWriteEnd());
+  StandardOutput out(pipe);
   EXPECT_TRUE(out.Write("{\"a\":1}\n"));
   EXPECT_TRUE(out.Write("{\"b\":2}\n"));
   std::array<char, 64> buffer{};
@@ -43,21 +52,23 @@ TEST_F(StandardOutputTest, WritesEverythingWhileTheReaderIsThere) {
 
 TEST_F(StandardOutputTest, AReaderThatHasGoneEndsTheOutputWithoutAFailure) {
   CloseReadEnd();
-  StandardOutput out(ends_[1]);
+  platform::OutputDescriptor pipe(TakeWriteEnd());
+  StandardOutput out(pipe);
   EXPECT_FALSE(out.Write("line\n"));
   EXPECT_EQ(out.state(), StandardOutput::State::kReaderGone);
   EXPECT_FALSE(out.Write("more\n"));
   EXPECT_EQ(out.state(), StandardOutput::State::kReaderGone);
 }
 
-TEST_F(StandardOutputTest, AnyOtherWriteFailureIsKeptWithItsErrorNumber) {
+TEST_F(StandardOutputTest, AnyOtherWriteFailureIsKeptWithTheSystemsWords) {
   const int full = ::open("/dev/full", O_WRONLY);
   ASSERT_GE(full, 0);
-  StandardOutput out(full);
+  platform::OutputDescriptor device((platform::OwnedDescriptor(full)));
+  StandardOutput out(device);
   EXPECT_FALSE(out.Write("line\n"));
   EXPECT_EQ(out.state(), StandardOutput::State::kFailed);
-  EXPECT_EQ(out.error(), ENOSPC);
-  ::close(full);
+  EXPECT_EQ(out.error(), std::strerror(ENOSPC));
+  EXPECT_FALSE(out.Write("more\n"));
 }
 
 }  // namespace

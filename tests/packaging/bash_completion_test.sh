@@ -46,9 +46,16 @@ check() {
 }
 
 all_files='--odd.dat batch notes.txt plot.png plot.svg s1.dat s1.dat.vxq table.csv table.jdx'
-check 'quorvane-convert --' '-- --help --json --no-lock --quiet --skip-existing --version'
+check 'quorvane-convert --' \
+  '-- --help --json --no-lock --output-dir --quiet --skip-existing --version'
 check 'quorvane-convert --s' '--skip-existing'
-check 'quorvane-convert -' '-- --help --json --no-lock --quiet --skip-existing --version -h'
+check 'quorvane-convert -' \
+  '-- --help --json --no-lock --output-dir --quiet --skip-existing --version -h'
+check 'quorvane-convert --o' '--output-dir'
+check 'quorvane-convert --output-dir ' 'batch'
+check 'quorvane-convert --output-dir=' 'batch'
+check 'quorvane-convert --output-dir b' 'batch'
+check 'quorvane-convert --output-dir batch s' 's1.dat s1.dat.vxq'
 check 'quorvane-convert ' "$all_files"
 check 'quorvane-convert --json s' 's1.dat s1.dat.vxq'
 check 'quorvane-convert -- --' '--odd.dat'

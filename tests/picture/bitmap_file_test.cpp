@@ -254,7 +254,7 @@ TEST(LoadAndResaveBitmap, WriteBackThatRunsOutOfRoomRaisesCannotCreate) {
     }
   }
   EXPECT_EQ(message, "Cannot create file \"C:\\ZOKA\\xxxx.BMP\". " +
-                         platform::OsErrorText(platform::OsErrorFromErrno(EFBIG, path)));
+                         platform::OsErrorText(platform::OsErrorCode(EFBIG, path)));
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#include "environment/environment_block.h"
+
+#include "platform/process_heap.h"
+
+namespace quorvane::environment {
+
+void FreeEnvironmentBlock(char* block) {
+  platform::ProcessHeapFree(block);
+}
+
+}  // namespace quorvane::environment

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace quorvane::platform {
+
+// Makes the folder at this native path and every missing folder above it, as "mkdir -p"
+// does (the user's umask applies); a folder that is already there, also through a link, is
+// left as it is. A folder that cannot be made raises EFolderNotMade with the first folder
+// that failed and the system's reason ("File exists" where a file stands in its place,
+// "Not a directory" below one, "Permission denied").
+void MakeFolderWithParents(const std::string& path);
+
+}  // namespace quorvane::platform

@@ -1,0 +1,39 @@
+#include "platform/folder_creation.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/errors.h"
+#include "platform/path_parts.h"
+#include "platform/text_encoding.h"
+
+namespace quorvane::platform {
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string WithoutTrailingSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+void MakeFolderWithParents(const std::string& path) {
+  const std::string folder = WithoutTrailingSlashes(path);
+  if (folder.empty() || IsFolder(folder)) return;
+  const std::string parent = SplitPath(folder).folder;
+  if (!parent.empty() && parent != folder) MakeFolderWithParents(parent);
+  if (::mkdir(folder.c_str(), 0777) == 0) return;
+  const int error = errno;
+  // Another program may make the same folder at the same moment: that is no failure.
+  if (error == EEXIST && IsFolder(folder)) return;
+  throw EFolderNotMade(NativePathToUtf8(folder), std::strerror(error));
+}
+
+}  // namespace quorvane::platform

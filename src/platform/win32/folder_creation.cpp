@@ -1,0 +1,47 @@
+#include "platform/folder_creation.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "platform/errors.h"
+#include "platform/os_error.h"
+#include "platform/path_parts.h"
+#include "platform/win32/wide_path.h"
+
+namespace quorvane::platform {
+namespace {
+
+// A folder, also through a link or junction.
+bool IsFolderPath(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool IsSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
+// Keeps the separator of a drive's root ("C:\") and of the root itself.
+std::string WithoutTrailingSeparators(std::string path) {
+  while (path.size() > 1 && IsSeparator(path.back()) && path[path.size() - 2] != ':') {
+    path.pop_back();
+  }
+  return path;
+}
+
+}  // namespace
+
+void MakeFolderWithParents(const std::string& path) {
+  const std::string folder = WithoutTrailingSeparators(path);
+  if (folder.empty() || IsFolderPath(WidePath(folder))) return;
+  const std::string parent = SplitPath(folder).folder;
+  if (!parent.empty() && parent != folder) MakeFolderWithParents(parent);
+  if (::CreateDirectoryW(WidePath(folder).c_str(), nullptr) != 0) return;
+  const DWORD error = ::GetLastError();
+  // Another program may make the same folder at the same moment: that is no failure.
+  if (error == ERROR_ALREADY_EXISTS && IsFolderPath(WidePath(folder))) return;
+  throw EFolderNotMade(folder, OsErrorText(static_cast<std::int32_t>(error)));
+}
+
+}  // namespace quorvane::platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvane::platform {
+
+// Paths on Windows are UTF-16 inside the system calls and UTF-8 in the rest of the program, so
+// any file name survives the way there and back, whatever the ANSI code page.
+
+// The wide form of a path for the system calls. A path too long for the system's classic limit
+// is made absolute and given the "\\?\" prefix, under which the limit does not apply;
+// a path that already has a prefix of that kind ("\\?\", "\\.\") is left as it is.
+std::wstring WidePath(std::string_view path);
+
+// The program's form of a wide path or name that the system gave.
+std::string NarrowPath(std::wstring_view wide);
+
+}  // namespace quorvane::platform

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/errors.h"
+#include "platform/file_identity.h"
+#include "platform/folder_creation.h"
+#include "support/record_builder.h"
+#include "support/temp_drive.h"
+#include "support/unprivileged.h"
+
+namespace quorvane::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDrive;
+
+// The error text of making `path`, or "" when it was made.
+std::string FailureOfMaking(const std::string& path) {
+  try {
+    MakeFolderWithParents(path);
+  } catch (const EFolderNotMade& failure) {
+    return failure.Message();
+  }
+  return "";
+}
+
+std::string NotMade(const std::string& folder, const std::string& reason) {
+  return "Cannot create the folder " + folder + " (" + reason +
+         "); the converted record was not saved";
+}
+
+TEST(MakeFolderWithParents, MakesWhatIsMissingAndNamesTheFolderThatCannotBeMade) {
+  struct Case {
+    const char* path;           // below the drive's root
+    const char* failed_folder;  // nullptr: the folder is made
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"new/deeper/deepest", nullptr, ""},
+      {"slashes//end/", nullptr, ""},
+      {"there", nullptr, ""},
+      {"there/new", nullptr, ""},
+      {"link-to-there/new", nullptr, ""},
+      {"file", "file", "File exists"},
+      {"file/below", "file", "File exists"},
+      {"dangling/below", "dangling", "File exists"},
+      {"there/file/below", "there/file", "File exists"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    TempDrive drive(TempDrive::Folders::kNone);
+    fs::create_directories(drive.File("there"));
+    fs::create_directory_symlink(drive.File("there"), drive.File("link-to-there"));
+    fs::create_symlink(drive.File("gone"), drive.File("dangling"));
+    testing::WriteFileBytes(drive.File("file"), {'x'});
+    testing::WriteFileBytes(drive.File("there/file"), {'x'});
+    const std::string path = drive.File(c.path);
+    if (c.failed_folder == nullptr) {
+      EXPECT_EQ(FailureOfMaking(path), "");
+      EXPECT_TRUE(fs::is_directory(path));
+    } else {
+      EXPECT_EQ(FailureOfMaking(path), NotMade(drive.File(c.failed_folder), c.reason));
+      EXPECT_FALSE(fs::is_directory(path));
+    }
+  }
+}
+
+TEST(MakeFolderWithParents, AFolderTheUserMayNotWriteToGivesTheSystemsReason) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  ::chmod(drive.Root().c_str(), 0755);
+  fs::create_directories(drive.File("closed"));
+  ::chmod(drive.File("closed").c_str(), 0555);
+  const std::string expected = NotMade(drive.File("closed/out"), "Permission denied");
+  const int status = testing::RunUnprivileged(
+      [&] { return FailureOfMaking(drive.File("closed/out/sub")) == expected ? 0 : 1; });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(fs::exists(drive.File("closed/out")));
+}
+
+TEST(LiesWithin, APathLiesWithinAFolderByWhereItTrulyIs) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  for (const char* folder : {"out/sub", "output", "elsewhere"}) {
+    fs::create_directories(drive.File(folder));
+  }
+  for (const char* file : {"out/sub/x.dat", "output/x.dat", "elsewhere/y.dat"}) {
+    testing::WriteFileBytes(drive.File(file), {'x'});
+  }
+  fs::create_symlink(drive.File("out/sub/x.dat"), drive.File("elsewhere/into-out.dat"));
+  fs::create_symlink(drive.File("elsewhere/y.dat"), drive.File("out/to-elsewhere.dat"));
+  fs::create_directory_symlink(drive.File("out"), drive.File("out-link"));
+  const auto out = IdentityOf(drive.File("out"));
+  ASSERT_TRUE(out.has_value());
+  const std::pair<const char*, bool> cases[] = {
+      {"out", true},
+      {"out/sub", true},
+      {"out/sub/x.dat", true},
+      {"out/sub/../sub/x.dat", true},
+      {"out-link/sub/x.dat", true},
+      {"elsewhere/into-out.dat", true},
+      {"out/to-elsewhere.dat", false},
+      {"out/sub/../../elsewhere/y.dat", false},
+      {"output/x.dat", false},
+      {"elsewhere", false},
+      {"out/missing.dat", false},
+  };
+  for (const auto& [path, within] : cases) {
+    EXPECT_EQ(LiesWithin(drive.File(path), *out), within) << path;
+  }
+  EXPECT_EQ(IdentityOf(drive.File("out-link")), out);
+  EXPECT_EQ(IdentityOf(drive.File("missing")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quorvane::platform

@@ -1,0 +1,118 @@
+// The parts of the system services that are plain computation, the same on every platform:
+// calendar arithmetic, date patterns, locale names and UTF-8 clean-up.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/local_date.h"
+#include "platform/text_encoding.h"
+#include "platform/user_locale.h"
+
+namespace quorvane::platform {
+namespace {
+
+TEST(CivilDate, IsTheInverseOfTheDayNumberOverCenturies) {
+  // From 1 January 1601 to the end of 2400: every kind of leap year and century.
+  const double first = DayNumberOfDate(1601, 1, 1);
+  const double last = DayNumberOfDate(2400, 12, 31);
+  for (double day = first; day <= last; ++day) {
+    const CivilDate date = CivilDateOfDayNumber(day);
+    ASSERT_EQ(DayNumberOfDate(static_cast<int>(date.year), date.month, date.day), day)
+        << date.year << '-' << date.month << '-' << date.day;
+  }
+}
+
+TEST(CivilDate, GivesTheDateAndWeekdayOfKnownDays) {
+  struct Case {
+    double day_number;
+    CivilDate expected;
+  };
+  const Case cases[] = {
+      {0, {1899, 12, 30, 6}},        // a Saturday
+      {2, {1900, 1, 1, 1}},          // a Monday
+      {36526, {2000, 1, 1, 6}},      // a Saturday
+      {45351, {2024, 2, 29, 4}},     // a Thursday
+      {73110, {2100, 3, 1, 1}},      // a Monday
+      {-1, {1899, 12, 29, 5}},       // a Friday
+      {45351.75, {2024, 2, 29, 4}},  // the time of day is dropped
+  };
+  for (const Case& c : cases) {
+    const CivilDate date = CivilDateOfDayNumber(c.day_number);
+    EXPECT_EQ(date.year, c.expected.year) << c.day_number;
+    EXPECT_EQ(date.month, c.expected.month) << c.day_number;
+    EXPECT_EQ(date.day, c.expected.day) << c.day_number;
+    EXPECT_EQ(date.day_of_week, c.expected.day_of_week) << c.day_number;
+  }
+}
+
+TEST(ShortDatePattern, TheYearIsWidenedToFourDigits) {
+  struct Case {
+    std::u16string pattern;
+    std::u16string expected;
+  };
+  const Case cases[] = {
+      {u"d/M/yy", u"d/M/yyyy"}, {u"dd.MM.yyyy", u"dd.MM.yyyy"}, {u"y-MM-dd", u"yyyy-MM-dd"},
+      {u"M/d/y", u"M/d/yyyy"},  {u"dd MMM", u"dd MMM"},         {u"d. M. yy", u"d. M. yyyy"},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(WithFourDigitYear(c.pattern) == c.expected);
+}
+
+TEST(LocaleNames, SettingsBecomeWindowsLocaleNames) {
+  struct Case {
+    const char* setting;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"de_DE.UTF-8", "de-DE"},
+      {"de_DE.UTF-8@euro", "de-DE"},
+      {"el_GR", "el-GR"},
+      {"sr_RS@latin", "sr-Latn-RS"},
+      {"sr_RS.UTF-8@cyrillic", "sr-Cyrl-RS"},
+      {"fr", "fr"},
+      {"C", "en-US"},
+      {"POSIX", "en-US"},
+      {"C.UTF-8", "en-US"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WindowsLocaleName(c.setting), c.expected) << c.setting;
+}
+
+TEST(LocaleNames, OnlyScriptModifiersNameAScript) {
+  EXPECT_EQ(LocaleScript("sr_RS@latin"), "Latn");
+  EXPECT_EQ(LocaleScript("sr_RS.UTF-8@cyrillic"), "Cyrl");
+  EXPECT_EQ(LocaleScript("de_DE@euro"), "");
+  EXPECT_EQ(LocaleScript("de_DE.UTF-8"), "");
+}
+
+// Each byte that does not begin a well-formed character becomes U+FFFD on its own, so a
+// cut sequence of three bytes gives three replacement characters, not one.
+TEST(Utf8WithReplacements, ReplacesEachByteOfABrokenSequence) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Case {
+    std::string bytes;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xF0\x9F\x98\x80"},
+      {"\xC3", r},
+      {"\xC3(", r + "("},
+      {"\xE2\x82(", r + r + "("},
+      {"\xF0\x9F\x98", r + r + r},
+      {"\xED\xA0\x80", r + r + r},          // a surrogate
+      {"\xC0\xAF", r + r},                  // an overlong "/"
+      {"\xE0\x80\xAF", r + r + r},          // another one
+      {"\xF4\x90\x80\x80", r + r + r + r},  // beyond U+10FFFF
+      {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+      {"\x80\xFF", r + r},
+      {"\xEF\xBB\xBF"
+       "a",
+       "a"},                               // a byte-order mark at the start goes
+      {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},  // anywhere else it stays
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8WithReplacements(c.bytes), c.expected) << c.bytes;
+}
+
+}  // namespace
+}  // namespace quorvane::platform

@@ -1,0 +1,366 @@
+// The file services on Windows, run for real (under Wine on the build machines): saves that
+// replace a file in one step, the folder lock between two processes, and the names that are
+// never followed or opened: reparse points, devices and pipes.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/atomic_file.h"
+#include "platform/binary_file.h"
+#include "platform/errors.h"
+#include "platform/folder_listing.h"
+#include "platform/input_file.h"
+#include "platform/io_result.h"
+#include "platform/output_descriptor.h"
+#include "platform/readable_file.h"
+#include "platform/regular_file.h"
+#include "platform/spare_buffers.h"
+#include "platform/text_file.h"
+#include "platform/whole_file.h"
+#include "platform/win32/wide_path.h"
+#include "platform/zoka_folder_lock.h"
+#include "win32_test_support.h"
+
+namespace quorvane::platform {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using win32_testing::FileBytes;
+using win32_testing::ScratchFolder;
+using win32_testing::WriteBytes;
+
+const Bytes kOld{'o', 'l', 'd'};
+const Bytes kNew{'n', 'e', 'w', '\r', '\n', 0, 26, 0xFF};
+
+// The folder of links that the host made before the tests (see win32_links.cmake).
+std::optional<std::string> HostLinks() {
+  wchar_t folder[MAX_PATH] = {};
+  const DWORD length = ::GetEnvironmentVariableW(L"QUORVANE_TEST_LINKS", folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return std::nullopt;
+  return NarrowPath(std::wstring_view(folder, length));
+}
+
+DWORD Attributes(const std::string& path) {
+  return ::GetFileAttributesW(WidePath(path).c_str());
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const FolderEntry& entry : ListFolder(folder).entries) {
+    names.push_back(entry.path.substr(folder.size() + 1));
+  }
+  return names;
+}
+
+// The code an open fails with: the raised one, or the pending one.
+int32_t FailureCode(const std::function<void(IoResult&)>& open) {
+  IoResult io;
+  try {
+    open(io);
+  } catch (const EInOutError& error) {
+    return error.Code();
+  }
+  return io.Fetch();
+}
+
+// Every way the program opens a file of its own, and a save.
+struct Opener {
+  const char* name;
+  std::function<void(const std::string&, IoResult&)> open;
+};
+
+const Opener kOpeners[] = {
+    {"text file for writing",
+     [](const std::string& path, IoResult&) {
+       SpareBuffers spares;
+       TextWriter file(path, spares);
+       file.WriteLine("1");
+       file.Close();
+     }},
+    {"text file for reading",
+     [](const std::string& path, IoResult& io) {
+       SpareBuffers spares;
+       static_cast<void>(OpenTextForReading(path, io, spares));
+     }},
+    {"byte file for writing",
+     [](const std::string& path, IoResult& io) {
+       BinaryFile file(io);
+       file.Create(path);
+       if (file.IsOpen()) file.Write(Bytes{'x'});
+     }},
+    {"chosen file for reading",
+     [](const std::string& path, IoResult& io) {
+       BinaryFile file(io);
+       file.OpenForReading(path);
+     }},
+    {"save", [](const std::string& path, IoResult& io) { ReplaceFileAtomically(path, kNew, io); }}};
+
+TEST(Win32Save, WritesANewFileAndReplacesAnExistingOneLeavingNoTemporaryFile) {
+  const ScratchFolder folder;
+  const std::string target = folder.File("s1.dat.vxq");
+  IoResult io;
+  ASSERT_TRUE(ReplaceFileAtomically(target, kOld, io));
+  EXPECT_EQ(FileBytes(target), kOld);
+  ASSERT_TRUE(ReplaceFileAtomically(target, kNew, io));
+  EXPECT_EQ(FileBytes(target), kNew);
+  EXPECT_EQ(io.Fetch(), 0);
+  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"s1.dat.vxq"});
+}
+
+TEST(Win32Save, TheReplacedFileKeepsItsAttributes) {
+  const ScratchFolder folder;
+  const std::string target = folder.File("kept.vxq");
+  WriteBytes(target, kOld);
+  ASSERT_TRUE(::SetFileAttributesW(WidePath(target).c_str(),
+                                   FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+  IoResult io;
+  ASSERT_TRUE(ReplaceFileAtomically(target, kNew, io));
+  EXPECT_EQ(FileBytes(target), kNew);
+  EXPECT_NE(Attributes(target) & FILE_ATTRIBUTE_HIDDEN, 0u);
+  EXPECT_NE(Attributes(target) & FILE_ATTRIBUTE_ARCHIVE, 0u);
+}
+
+TEST(Win32Save, ATargetInUseOrReadOnlyKeepsTheOldFileAndGivesTheIoError) {
+  enum class Hold { kOpenWithoutSharing, kReadOnly };
+  for (const Hold hold : {Hold::kOpenWithoutSharing, Hold::kReadOnly}) {
+    SCOPED_TRACE(hold == Hold::kReadOnly ? "read-only" : "in use");
+    const ScratchFolder folder;
+    const std::string target = folder.File("held.vxq");
+    WriteBytes(target, kOld);
+    HANDLE other = INVALID_HANDLE_VALUE;
+    if (hold == Hold::kOpenWithoutSharing) {
+      other = ::CreateFileW(WidePath(target).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+      ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    } else {
+      ASSERT_TRUE(::SetFileAttributesW(WidePath(target).c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    IoResult io;
+    EXPECT_FALSE(ReplaceFileAtomically(target, kNew, io));
+    const int32_t code = io.Fetch();
+    if (hold == Hold::kOpenWithoutSharing) {
+      EXPECT_EQ(code, io_code::kSharingViolation);
+      EXPECT_EQ(EInOutError(code).Message(), "I/O error 32");
+      ::CloseHandle(other);
+    } else {
+      EXPECT_EQ(code, io_code::kAccessDenied);
+      EXPECT_EQ(EInOutError(code).Message(), "File access denied");
+      ::SetFileAttributesW(WidePath(target).c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    EXPECT_EQ(FileBytes(target), kOld);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"held.vxq"});
+  }
+}
+
+TEST(Win32Save, LeftoversOfACrashGoButALiveWritersFileAndOtherNamesStay) {
+  const ScratchFolder folder;
+  const std::string target = folder.File("t.vxq");
+  const std::string abandoned = target + ".saving-Abc123";
+  const std::string live = target + ".saving-Live99";
+  const std::string not_a_file = target + ".saving-Dir000";
+  const std::string other_target = folder.File("u.vxq.saving-Other1");
+  const std::string other_pattern = target + ".saving-TooLong";
+  for (const std::string& file : {abandoned, live, other_target, other_pattern}) {
+    WriteBytes(file, kOld);
+  }
+  ASSERT_TRUE(::CreateDirectoryW(WidePath(not_a_file).c_str(), nullptr));
+  // A live writer holds its file open without sharing deletion.
+  const HANDLE writer = ::CreateFileW(WidePath(live).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  IoResult io;
+  ASSERT_TRUE(ReplaceFileAtomically(target, kNew, io));
+  ::CloseHandle(writer);
+  EXPECT_EQ(Attributes(abandoned), INVALID_FILE_ATTRIBUTES);
+  for (const std::string& kept : {live, not_a_file, other_target, other_pattern}) {
+    EXPECT_NE(Attributes(kept), INVALID_FILE_ATTRIBUTES) << kept;
+  }
+  EXPECT_EQ(FileBytes(target), kNew);
+}
+
+TEST(Win32Files, AReparsePointAtAFileNameIsRefusedAndNotFollowed) {
+  const std::optional<std::string> links = HostLinks();
+  if (!links) GTEST_SKIP() << "QUORVANE_TEST_LINKS names no folder of links";
+  // N.txt and t.vxq are links to the folder ZOKA.
+  for (const Opener& opener : kOpeners) {
+    SCOPED_TRACE(opener.name);
+    const bool save = std::string(opener.name) == "save";
+    const std::string name = *links + (save ? "\\t.vxq" : "\\N.txt");
+    if (save) {
+      IoResult io;
+      EXPECT_THROW(opener.open(name, io), ENotRegularFile);
+    } else {
+      EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
+    }
+    EXPECT_NE(Attributes(name) & FILE_ATTRIBUTE_REPARSE_POINT, 0u);
+    EXPECT_EQ(Names(*links + "\\ZOKA"), std::vector<std::string>{});
+  }
+}
+
+// Where the system makes symbolic links to files (Windows with the privilege or developer mode;
+// not Wine, which only pretends to), a link to a file is refused too, and not written through.
+TEST(Win32Files, ASymbolicLinkToAFileIsRefusedWhereTheSystemMakesOne) {
+  const ScratchFolder folder;
+  const std::string victim = folder.File("victim");
+  WriteBytes(victim, kOld);
+  const std::string name = folder.File("D.txt");
+  ::CreateSymbolicLinkW(WidePath(name).c_str(), WidePath(victim).c_str(),
+                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+  if ((Attributes(name) & FILE_ATTRIBUTE_REPARSE_POINT) == 0 ||
+      Attributes(name) == INVALID_FILE_ATTRIBUTES) {
+    GTEST_SKIP() << "this system makes no symbolic links to files";
+  }
+  for (const Opener& opener : kOpeners) {
+    if (std::string(opener.name) == "chosen file for reading") continue;  // the user's choice
+    SCOPED_TRACE(opener.name);
+    try {
+      EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
+    } catch (const ENotRegularFile&) {
+      EXPECT_EQ(std::string(opener.name), "save");
+    }
+    EXPECT_EQ(FileBytes(victim), kOld);
+  }
+}
+
+TEST(Win32Files, DeviceAndPipeNamesAreRefusedWithoutBeingOpened) {
+  const ScratchFolder folder;
+  const std::wstring pipe_name =
+      L"\\\\.\\pipe\\quorvane-files-test-" + std::to_wstring(::GetCurrentProcessId());
+  const HANDLE pipe = ::CreateNamedPipeW(pipe_name.c_str(), PIPE_ACCESS_DUPLEX,
+                                         PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 4096, 4096, 0, nullptr);
+  ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+  const std::string names[] = {
+      "CON", "NUL", "nul.txt", folder.File("NUL"), folder.File("com1.vxq"), NarrowPath(pipe_name)};
+  for (const Opener& opener : kOpeners) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(std::string(opener.name) + ", " + name);
+      EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
+      EXPECT_EQ(RaisedIoErrorText(io_code::kAccessDenied), "File access denied");
+    }
+  }
+  // No client ever came: the pipe still listens.
+  EXPECT_FALSE(::ConnectNamedPipe(pipe, nullptr));
+  EXPECT_EQ(::GetLastError(), static_cast<DWORD>(ERROR_PIPE_LISTENING));
+  ::CloseHandle(pipe);
+  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{});
+}
+
+TEST(Win32Files, APathLongerThan260CharactersIsSavedWrittenAndRead) {
+  const ScratchFolder folder;
+  std::string path = folder.Path();
+  while (path.size() < 300) {
+    path += "\\a-folder-with-a-rather-long-name-" + std::to_string(path.size());
+    ASSERT_TRUE(::CreateDirectoryW(WidePath(path).c_str(), nullptr)) << path;
+  }
+  const std::string target = path + "\\measurement.dat.vxq";
+  ASSERT_GT(target.size(), 260u);
+  IoResult io;
+  ASSERT_TRUE(ReplaceFileAtomically(target, kOld, io));
+  ASSERT_TRUE(ReplaceFileAtomically(target, kNew, io));
+  Bytes read;
+  ASSERT_TRUE(ReadWholeFile(target, "the record", 1 << 20, read));
+  EXPECT_EQ(read, kNew);
+
+  SpareBuffers spares;
+  TextWriter writer(path + "\\D.txt", spares);
+  writer.WriteLine("100 2");
+  writer.Close();
+  TextReader reader = OpenTextForReading(path + "\\D.txt", io, spares);
+  EXPECT_EQ(reader.ReadNumber(), 100);
+  EXPECT_EQ(reader.ReadNumber(), 2);
+  EXPECT_EQ(io.Fetch(), 0);
+}
+
+TEST(Win32Files, AFolderListingLooksThroughLinksToFilesButNotIntoLinkedFolders) {
+  const std::optional<std::string> links = HostLinks();
+  if (!links) GTEST_SKIP() << "QUORVANE_TEST_LINKS names no folder of links";
+  const std::string folder = *links + "\\list";
+  const FolderListing listing = ListFolder(folder);
+  EXPECT_FALSE(listing.failure);
+  using Kind = FolderEntry::Kind;
+  const std::vector<std::pair<std::string, Kind>> expected = {{"a-folder", Kind::kFolder},
+                                                              {"b-file", Kind::kFile},
+                                                              {"c-link", Kind::kFile},
+                                                              {"d-folder-link", Kind::kOther}};
+  ASSERT_EQ(listing.entries.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i].first);
+    EXPECT_EQ(listing.entries[i].path, folder + "\\" + expected[i].first);
+    EXPECT_EQ(listing.entries[i].kind, expected[i].second);
+  }
+  EXPECT_EQ(listing.entries[1].size, 5u);
+  EXPECT_EQ(listing.entries[2].size, 5u);
+  EXPECT_TRUE(IsFolder(folder + "\\d-folder-link"));
+  EXPECT_FALSE(IsFolder(folder + "\\b-file"));
+}
+
+TEST(Win32Files, AFolderThatCannotBeListedSaysWhy) {
+  const ScratchFolder folder;
+  const FolderListing missing = ListFolder(folder.File("none"));
+  EXPECT_TRUE(missing.entries.empty());
+  EXPECT_EQ(missing.failure,
+            std::optional<std::string>("The system cannot find the path specified"));
+  WriteBytes(folder.File("a-file"), kOld);
+  EXPECT_TRUE(ListFolder(folder.File("a-file")).failure);
+}
+
+TEST(Win32Files, AChosenFileIsFoundWhateverItsNameButAFolderIsRefused) {
+  const ScratchFolder folder;
+  // Greek and Czech letters, whatever the ANSI code page.
+  const std::string chosen =
+      folder.File("\xCE\xBC\xCE\xAD\xCF\x84\xCF\x81\xCE\xB7\xCF\x83\xCE\xB7-\xC5\x99.dat");
+  WriteBytes(chosen, Bytes(10, 'x'));
+  IoResult io;
+  BinaryFile file(io);
+  file.OpenForReading(chosen);
+  EXPECT_EQ(file.SizeInRecords(4), 2);
+  EXPECT_EQ(io.Fetch(), 0);
+  EXPECT_EQ(WhyFileIsUnreadable(chosen), std::nullopt);
+  const InputFile input = OpenInputFile(chosen);
+  EXPECT_EQ(input.failure, InputFile::Failure::kNone);
+  EXPECT_EQ(input.size, 10u);
+
+  struct Refused {
+    std::string path;
+    int32_t code;
+    const char* reason;
+    InputFile::Failure input_failure;
+  };
+  const Refused refused[] = {
+      {folder.Path(), io_code::kAccessDenied, "Access is denied", InputFile::Failure::kIsFolder},
+      {folder.File("none.dat"), io_code::kFileNotFound, "The system cannot find the file specified",
+       InputFile::Failure::kSizeUnknown},
+      {folder.File("none\\x.dat"), io_code::kPathNotFound,
+       "The system cannot find the path specified", InputFile::Failure::kSizeUnknown},
+  };
+  for (const Refused& row : refused) {
+    SCOPED_TRACE(row.path);
+    EXPECT_EQ(FailureCode([&](IoResult& result) { BinaryFile(result).OpenForReading(row.path); }),
+              row.code);
+    EXPECT_EQ(WhyFileIsUnreadable(row.path), std::optional<std::string>(row.reason));
+    EXPECT_EQ(OpenInputFile(row.path).failure, row.input_failure);
+  }
+}
+
+TEST(Win32Files, StandardStreamTextKeepsItsLineEndsAsTheyAre) {
+  const ScratchFolder folder;
+  const std::string path = folder.File("out.json");
+  {
+    OpenedFile opened = CreateRegularFile(path);
+    ASSERT_TRUE(opened.file.IsOpen());
+    OutputDescriptor out(std::move(opened.file));
+    out.Write("{\"a\":1}\n");
+    out.Write("{\"b\":\"\xCE\xB1\"}\n");
+    EXPECT_EQ(out.FailureCode(), 0);
+  }
+  const std::string text = "{\"a\":1}\n{\"b\":\"\xCE\xB1\"}\n";
+  EXPECT_EQ(FileBytes(path), Bytes(text.begin(), text.end()));
+}
+
+}  // namespace
+}  // namespace quorvane::platform
