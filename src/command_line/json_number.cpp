@@ -58,8 +58,12 @@ std::string Plain(const ShortestDigits& number) {
 }
 
 std::string WithExponent(const ShortestDigits& number) {
+  // Appended piece by piece: GCC 12 at -O3 takes "." + a string's copy for overlapping copies.
   std::string text = number.digits.substr(0, 1);
-  if (number.digits.size() > 1) text += "." + number.digits.substr(1);
+  if (number.digits.size() > 1) {
+    text += '.';
+    text.append(number.digits, 1);
+  }
   const int exponent = number.point - 1;
   text += exponent < 0 ? "e-" : "e+";
   const int magnitude = std::abs(exponent);
