@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <type_traits>
+
+#include "platform/long_double_chars.h"
 
 namespace quorvane::platform {
 namespace {
@@ -90,13 +93,20 @@ std::optional<Float> DecimalValue(const DecimalNumber& number, DecimalUnderflow 
   // from_chars takes no "+"; the sign is applied afterwards, which rounds alike.
   const std::string_view text = number.unsigned_text;
   Float value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const char* const last = text.data() + text.size();
+  const auto [end, error] = [&] {
+    if constexpr (std::is_same_v<Float, long double>) {
+      return LongDoubleFromChars(text.data(), last, value);
+    } else {
+      return std::from_chars(text.data(), last, value);
+    }
+  }();
   if (error == std::errc::result_out_of_range) {
     if (underflow == DecimalUnderflow::kIsRejected || DecimalMagnitude(number) >= 0) {
       return std::nullopt;
     }
     value = 0;
-  } else if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+  } else if (error != std::errc() || end != last || !std::isfinite(value)) {
     return std::nullopt;
   }
   return number.negative ? -value : value;
