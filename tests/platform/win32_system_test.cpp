@@ -1,6 +1,7 @@
 // The Windows side of the system services that do not depend on the user's locale: the local
 // date, the names the records fall back on, the command line and the console.
 #include <gtest/gtest.h>
+#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -148,7 +149,12 @@ TEST(Win32ProgramArguments, NoArgumentsGiveNone) {
 TEST(Win32Console, AFileHasTheDefaultWidthAndTakesNoControlSequences) {
   const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::tmpfile(), &std::fclose);
   ASSERT_NE(file, nullptr);
-  const OutputDescriptor output(_fileno(file.get()));
+  // The descriptor closes its own copy of the file's handle; the C library closes the other.
+  HANDLE handle = nullptr;
+  ASSERT_TRUE(DuplicateHandle(GetCurrentProcess(),
+                              reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file.get()))),
+                              GetCurrentProcess(), &handle, 0, FALSE, DUPLICATE_SAME_ACCESS));
+  const OutputDescriptor output(OwnedDescriptor(reinterpret_cast<OwnedDescriptor::Native>(handle)));
   EXPECT_EQ(ConsoleWidth(output), 80u);
   EXPECT_FALSE(AcceptsControlSequences(output));
 }
