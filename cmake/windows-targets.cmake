@@ -1,6 +1,6 @@
 # A Windows build limited to QUORVANE_WINDOWS_TARGETS: every other target is left out of the
-# default build (a listed target still builds what it needs), and quorvane_add_gtest registers
-# the tests of listed test programs only.
+# default build (a listed target still builds what it needs); cmake/windows-target-tests.cmake
+# keeps the tests of the programs left out from running.
 
 # The targets defined in `folder` and the folders below it, into `result`.
 function(quorvane_targets_below folder result)
@@ -13,6 +13,7 @@ function(quorvane_targets_below folder result)
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
 
+# At the end of the top-level folder: everything not listed leaves the default build.
 function(quorvane_limit_to_windows_targets)
   foreach(target ${QUORVANE_WINDOWS_TARGETS})
     if(NOT TARGET ${target})

@@ -68,7 +68,6 @@ if [ "$linux_both_sides" -eq 0 ]; then
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   unset DISPLAY
-  windows_program_path=$(winepath -w "$windows_program")
 fi
 for locale in $locales; do
   if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf-\?8$"; then
@@ -85,6 +84,13 @@ if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] &&
 fi
 work=$(mktemp -d "$scratch/quorvane-windows-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The Windows side starts the program from a batch file: cmd.exe sets the names as a Windows
+# parent does (see above) and passes the exit status on.
+if [ "$linux_both_sides" -eq 0 ]; then
+  printf '@set USERNAME=anna\r\n@set COMPUTERNAME=LAB-PC-7\r\n@set OS=Windows_NT\r\n@"%s" --json %%*\r\n@exit /b %%errorlevel%%\r\n' \
+    "$(winepath -w "$windows_program")" >"$work/convert.bat"
+  batch=$(winepath -w "$work/convert.bat")
+fi
 samples="$work/samples"
 "$linux_build/bench/quorvane_sample_records" kinds "$samples" $(find "$corpus" -name '*.bmp' | sort)
 "$linux_build/bench/quorvane_sample_records" full "$samples" 3
@@ -110,8 +116,7 @@ convert() {
   else
     (cd "$root" && env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" \
        WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$locale.UTF-8" \
-       QUORVANE_DRIVE_C="$(winepath -w "$root")" \
-       wine cmd /c "set USERNAME=anna&& set COMPUTERNAME=LAB-PC-7&& set OS=Windows_NT&& \"$windows_program_path\" --json $*" \
+       QUORVANE_DRIVE_C="$(winepath -w "$root")" wine cmd /c "$batch" "$@" \
        >"$root/stdout" 2>"$root/stderr") || status=$?
   fi
   echo "$status" >"$root/status"
@@ -164,9 +169,14 @@ def differences():
         yield "exit status"
     for what, name, backslash in (("the JSON lines", "stdout", b"\\\\"),
                                   ("the messages", "stderr", b"\\")):
-        if (text(os.path.join(linux, name), None, backslash) !=
-                text(os.path.join(windows, name), win_root, backslash)):
-            yield what
+        a = text(os.path.join(linux, name), None, backslash).split(b"\n")
+        b = text(os.path.join(windows, name), win_root, backslash).split(b"\n")
+        if a != b:
+            # The first line that differs, as each side wrote it (paths and dates set aside).
+            i = next(i for i in range(max(len(a), len(b))) if a[i:i + 1] != b[i:i + 1])
+            shown = [(side[i] if i < len(side) else b"(no line)")[:300].decode("latin-1")
+                     for side in (a, b)]
+            yield f"{what}, line {i + 1}\n    Linux:   {shown[0]!r}\n    Windows: {shown[1]!r}"
     files = ["ZOKA/xxxx.BMP", "ZOKA/TEMP/N.txt", "ZOKA/TEMP/D.txt", "ZOKA/TEMP/Dnorm.txt"]
     files += ["data/" + name for name in sorted(set(os.listdir(os.path.join(linux, "data"))) |
                                                  set(os.listdir(os.path.join(windows, "data"))))]
@@ -201,7 +211,7 @@ coproc COMPARER { python3 -c "$comparer" "$work" "$work/drive"; }
 # ask COMMAND ARGUMENT: the comparer's answer, on standard output.
 ask() {
   echo "$1 $2" >&"${COMPARER[1]}"
-  while read -r line <&"${COMPARER[0]}"; do
+  while IFS= read -r line <&"${COMPARER[0]}"; do
     [ "$line" = done ] && break
     echo "$line"
   done

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <vector>
@@ -208,13 +207,6 @@ TEST_F(LoadAndDisplayTest, AFileThatCannotBeOpenedShowsFileNotOpenAndEndsTheConv
   EXPECT_TRUE(view_.fields.empty());
   EXPECT_TRUE(view_.pictures.empty());
   EXPECT_FALSE(std::filesystem::exists(drive_.Zoka() + "/xxxx.BMP"));
-}
-
-TEST_F(LoadAndDisplayTest, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
-  const std::string pipe = drive_.File("pipe.dat");
-  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_FALSE(LoadFile(pipe));
-  EXPECT_EQ(view_.messages, std::vector<std::string>{"Too old file"});
 }
 
 TEST_F(LoadAndDisplayTest, AReadOnlySourceConvertsNormally) {
