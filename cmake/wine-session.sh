@@ -9,7 +9,10 @@
 set -eu
 case "${1:-}" in
   start)
-    wineserver -p </dev/null >/dev/null 2>&1
+    # The server runs in the prefix's folder; wineboot fills a new one. A server that runs
+    # already (a session started by the caller) stays as it is.
+    mkdir -p "$WINEPREFIX"
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     wineboot -i </dev/null >/dev/null 2>&1
     ;;
   stop)
