@@ -8,10 +8,7 @@
 # Wine takes the ANSI code page and the language from LANG, but only for locales generated
 # on the machine: en_US, de_DE, el_GR, ru_RU and cs_CZ give code pages 1252, 1252, 1253,
 # 1251 and 1250.
-#
-# A windows preset that sets QUORVANE_WINDOWS_TARGETS builds and tests only those targets;
-# what it leaves out is listed at the end, and without quorvane-convert.exe the comparison
-# of outputs cannot run: the script says so and says that the Windows build is partial.
+
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -57,21 +54,7 @@ trap 'cmake/wine-session.sh stop' EXIT
 
 ctest --preset windows
 
-targets=$(sed -n 's/^QUORVANE_WINDOWS_TARGETS:STRING=//p' build/windows/CMakeCache.txt)
-if [ -z "$targets" ] || [[ ";$targets;" == *";quorvane-convert;"* ]]; then
-  cpack --preset windows
-  echo "Windows zip: $(ls build/windows/quorvane-windows-x64.zip)"
-  scripts/compare-windows-outputs.sh
-fi
+cpack --preset windows
+echo "Windows zip: $(ls build/windows/quorvane-windows-x64.zip)"
+scripts/compare-windows-outputs.sh
 echo "Windows build and tests: $(($(date +%s) - started)) s"
-
-if [ -n "$targets" ]; then
-  echo "================================================================================"
-  echo "PARTIAL WINDOWS BUILD: the windows preset builds and tests only"
-  echo "  ${targets//;/ }"
-  echo "and what they need (QUORVANE_WINDOWS_TARGETS). Every other target is left out."
-  if [[ ";$targets;" != *";quorvane-convert;"* ]]; then
-    echo "quorvane-convert.exe is not built: its outputs are NOT compared with Linux's."
-  fi
-  echo "================================================================================"
-fi

@@ -14,6 +14,7 @@
 #include "environment/environ.h"
 #include "platform/errors.h"
 #include "platform/local_date.h"
+#include "platform/system_language.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/scoped_environment_variable.h"
@@ -85,17 +86,19 @@ TEST_F(StampAndSaveTest, StampsNamesLanguageAndDatesAndSavesTheRecord) {
         << saved->Date(copy);
     EXPECT_EQ(saved->Date(copy), saved->Date(1));
   }
-  EXPECT_EQ(saved->LanguageId(), 0x0407);
+  // The system's language: Windows gives its own, elsewhere it comes from the locale (0x0407).
+  EXPECT_EQ(saved->LanguageId(), platform::SystemDefaultLanguageId("de_DE.UTF-8"));
   EXPECT_EQ(saved->NormFactor(), 8.0);
   for (std::uint8_t byte : saved->Reserved49()) EXPECT_EQ(byte, 0);
   for (std::uint8_t byte : saved->Reserved12()) EXPECT_EQ(byte, 0);
   for (std::uint8_t byte : saved->NormReserved()) EXPECT_EQ(byte, 0);
   EXPECT_EQ(saved->UnscaledLine(2), "200 8");
 
-  records::TMeasurementRecord measurement;
-  std::copy_n(bytes.begin(), measurement.Bytes().size(), measurement.Bytes().begin());
-  EXPECT_EQ(measurement.Line(2), " 200.00  1.00000");
-  EXPECT_EQ(measurement.F2(), 1.0);
+  // On the heap: a record is larger than a Windows thread's stack.
+  auto measurement = std::make_unique<records::TMeasurementRecord>();
+  std::copy_n(bytes.begin(), measurement->Bytes().size(), measurement->Bytes().begin());
+  EXPECT_EQ(measurement->Line(2), " 200.00  1.00000");
+  EXPECT_EQ(measurement->F2(), 1.0);
   EXPECT_EQ(view_.Field("Label2"), "Today is  " + platform::ShortDateText(saved->Date(1), "de_DE"));
 }
 
@@ -118,7 +121,8 @@ TEST_F(StampAndSaveTest, AConversionAcrossMidnightStampsOneDayEverywhere) {
   ::tzset();
   const records::TConvertedRecord& converted = Context().State().ConvertedRecord;
   for (std::size_t copy = 1; copy <= 3; ++copy) EXPECT_EQ(converted.Date(copy), 45351) << copy;
-  EXPECT_EQ(view_.Field("Label2"), "Today is  29.02.2024");
+  // 45351 is 29 February 2024, the day of the first reading.
+  EXPECT_EQ(view_.Field("Label2"), "Today is  " + platform::ShortDateText(45351, "de_DE"));
 }
 
 TEST_F(StampAndSaveTest, LongNamesAreCutTo30) {

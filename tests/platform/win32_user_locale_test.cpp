@@ -97,7 +97,8 @@ TEST_F(Win32UserLocale, TextsConvertWithTheAnsiCodePage) {
   EXPECT_EQ(encoding.Utf8ToAnsi(locale_->capital_utf8), locale_->capital);
   // The process's own texts are in this code page already.
   EXPECT_EQ(encoding.LocaleToAnsi(locale_->capital), locale_->capital);
-  EXPECT_EQ(NativePathToUtf8(std::string("C:\\") + locale_->capital),
+  // Paths are UTF-8 inside the program whatever the code page, and shown as they are.
+  EXPECT_EQ(NativePathToUtf8(std::string("C:\\") + locale_->capital_utf8),
             std::string("C:\\") + locale_->capital_utf8);
   // A character that the code page cannot hold is "?", never a look-alike: the ligature "fi"
   // is in none of the five.
