@@ -9,11 +9,17 @@
 set -eu
 case "${1:-}" in
   start)
-    # The server runs in the prefix's folder; wineboot fills a new one. A server that runs
-    # already (a session started by the caller) stays as it is.
+    # The server runs in the prefix's folder. A server that runs already (a session started
+    # by the caller) stays as it is.
     mkdir -p "$WINEPREFIX"
     wineserver -p </dev/null >/dev/null 2>&1 || true
-    wineboot -i </dev/null >/dev/null 2>&1
+    # The session's first program has Wine make or update the prefix and start the services,
+    # and waits for them. A program of no consequence is that first program: `wineboot -i`
+    # would start a second set of services beside the first, and those keep being restarted
+    # for as long as the session runs. Each restarted service writes its own locale into the
+    # user's settings in the registry, which all the session's programs share: a test that
+    # reads the user's locale while another locale's program starts reads the wrong one.
+    wine cmd.exe /c exit 0 </dev/null >/dev/null 2>&1
     ;;
   stop)
     wineserver -k </dev/null >/dev/null 2>&1 || true

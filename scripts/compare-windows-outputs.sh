@@ -54,8 +54,13 @@ corpus="${QUORVANE_BMP_CORPUS:-$here/../shared/bmp-corpus}"
 locales="en_US de_DE el_GR ru_RU cs_CZ"
 
 if [ "$linux_build" = "$here/build/bench" ]; then
-  (cd "$here" && cmake --preset bench >/dev/null &&
-     cmake --build --preset bench --target quorvane-convert quorvane_sample_records >/dev/null)
+  # Quiet unless it fails: Ninja writes the compiler's errors on standard output.
+  if ! (cd "$here" && cmake --preset bench && cmake --build --preset bench \
+          --target quorvane-convert quorvane_sample_records) >"${TMPDIR:-/tmp}/quorvane-bench-build.log" 2>&1; then
+    cat "${TMPDIR:-/tmp}/quorvane-bench-build.log" >&2
+    echo "the Linux build (bench preset) failed" >&2
+    exit 1
+  fi
 fi
 linux_program="$linux_build/src/cli/quorvane-convert"
 windows_program="$windows_build/src/cli/quorvane-convert.exe"
