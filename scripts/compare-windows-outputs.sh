@@ -89,12 +89,23 @@ if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ] &&
 fi
 work=$(mktemp -d "$scratch/quorvane-windows-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The Windows name of a Linux path, on the drive Z: that Wine makes of the Linux root. Spelt
+# here rather than asked of winepath, a Wine program of its own, twice for every conversion.
+windows_path() {
+  local path=$1
+  printf 'Z:%s\n' "${path//\//\\}"
+}
+if [ "$linux_both_sides" -eq 0 ] && [ "$(winepath -w "$work")" != "$(windows_path "$work")" ]; then
+  echo "Wine's drive Z: is not the Linux root: $(winepath -w "$work") for $work" >&2
+  exit 1
+fi
+
 # The Windows side starts the program from a batch file: cmd.exe sets the names as a Windows
 # parent does (see above) and passes the exit status on.
 if [ "$linux_both_sides" -eq 0 ]; then
   printf '@set USERNAME=anna\r\n@set COMPUTERNAME=LAB-PC-7\r\n@set OS=Windows_NT\r\n@"%s" --json %%*\r\n@exit /b %%errorlevel%%\r\n' \
-    "$(winepath -w "$windows_program")" >"$work/convert.bat"
-  batch=$(winepath -w "$work/convert.bat")
+    "$(windows_path "$windows_program")" >"$work/convert.bat"
+  batch=$(windows_path "$work/convert.bat")
 fi
 samples="$work/samples"
 "$linux_build/bench/quorvane_sample_records" kinds "$samples" $(find "$corpus" -name '*.bmp' | sort)
@@ -121,12 +132,12 @@ convert() {
   else
     (cd "$root" && env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" \
        WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$locale.UTF-8" \
-       QUORVANE_DRIVE_C="$(winepath -w "$root")" wine cmd /c "$batch" "$@" \
+       QUORVANE_DRIVE_C="$(windows_path "$root")" wine cmd /c "$batch" "$@" \
        >"$root/stdout" 2>"$root/stderr") || status=$?
   fi
   echo "$status" >"$root/status"
   if [ "$side" = windows ] && [ "$linux_both_sides" -eq 0 ]; then
-    winepath -w "$root" >"$root/windows-root"
+    windows_path "$root" >"$root/windows-root"
   fi
   mv "$root" "$work/$name"
 }

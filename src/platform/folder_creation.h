@@ -11,4 +11,9 @@ namespace quorvane::platform {
 // "Not a directory" below one, "Permission denied").
 void MakeFolderWithParents(const std::string& path);
 
+// The command a user types in the system's own shell to make the folder at this native path
+// with every missing folder above it: "mkdir -p PATH" for a POSIX shell, "mkdir PATH" for
+// cmd.exe (whose mkdir makes the folders above as well), the path quoted where it must be.
+std::string MakeFolderCommand(const std::string& path);
+
 }  // namespace quorvane::platform

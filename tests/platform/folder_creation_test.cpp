@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -67,6 +68,20 @@ TEST(MakeFolderWithParents, MakesWhatIsMissingAndNamesTheFolderThatCannotBeMade)
       EXPECT_FALSE(fs::is_directory(path));
     }
   }
+}
+
+// The command shown to a user whose ZOKA folders are missing makes them when typed into a
+// shell, folders above included, whatever characters the path holds.
+TEST(MakeFolderCommand, MakesTheFolderWhenTypedIntoAShell) {
+  const TempDrive drive;
+  for (const std::string below : {"plain/ZOKA/TEMP", "lab data/ZOKA/TEMP", "it's $HOME;`x`/ZOKA"}) {
+    const std::string path = drive.Root() + "/" + below;
+    const std::string command = MakeFolderCommand(path);
+    SCOPED_TRACE(command);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(path));
+  }
+  EXPECT_EQ(MakeFolderCommand("/home/ana/ZOKA/TEMP"), "mkdir -p /home/ana/ZOKA/TEMP");
 }
 
 TEST(MakeFolderWithParents, AFolderTheUserMayNotWriteToGivesTheSystemsReason) {

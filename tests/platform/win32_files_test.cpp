@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/atomic_file.h"
 #include "platform/binary_file.h"
 #include "platform/errors.h"
+#include "platform/folder_creation.h"
 #include "platform/folder_listing.h"
 #include "platform/input_file.h"
 #include "platform/io_result.h"
@@ -360,6 +362,23 @@ TEST(Win32Files, StandardStreamTextKeepsItsLineEndsAsTheyAre) {
   }
   const std::string text = "{\"a\":1}\n{\"b\":\"\xCE\xB1\"}\n";
   EXPECT_EQ(FileBytes(path), Bytes(text.begin(), text.end()));
+}
+
+// The command shown to a user whose ZOKA folders are missing makes them when typed into
+// cmd.exe, folders above included, also where the path has blanks or cmd's own characters.
+TEST(Win32Files, TheCommandThatMakesAFolderWorksInCmd) {
+  const ScratchFolder folder;
+  for (const std::string below : {"ZOKA\\TEMP", "lab data\\ZOKA\\TEMP", "a&b (2)\\ZOKA\\TEMP"}) {
+    const std::string path = folder.File(below);
+    const std::string command = MakeFolderCommand(path);
+    SCOPED_TRACE(command);
+    EXPECT_EQ(command.rfind("mkdir ", 0), 0u);
+    // std::system hands the line to cmd.exe /c.
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  }
 }
 
 }  // namespace

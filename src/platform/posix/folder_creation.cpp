@@ -24,6 +24,17 @@ std::string WithoutTrailingSlashes(std::string path) {
 
 }  // namespace
 
+std::string MakeFolderCommand(const std::string& path) {
+  const bool plain = !path.empty() && path.find_first_not_of(
+                                          "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                          "0123456789_./+-,:@%=") == std::string::npos;
+  if (plain) return "mkdir -p " + path;
+  // Single quotes keep every byte as it is; a single quote itself is closed, escaped, reopened.
+  std::string quoted = "'";
+  for (const char c : path) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return "mkdir -p " + quoted + "'";
+}
+
 void MakeFolderWithParents(const std::string& path) {
   const std::string folder = WithoutTrailingSlashes(path);
   if (folder.empty() || IsFolder(folder)) return;

@@ -32,6 +32,14 @@ std::string WithoutTrailingSeparators(std::string path) {
 
 }  // namespace
 
+std::string MakeFolderCommand(const std::string& path) {
+  // cmd.exe splits words at blanks and reads & | < > ^ ( ) , ; = as its own; a path cannot
+  // hold a double quote, so quoting it is enough.
+  const bool plain =
+      !path.empty() && path.find_first_of(" \t&|<>^(),;=%!'`+[]{}") == std::string::npos;
+  return "mkdir " + (plain ? path : "\"" + path + "\"");
+}
+
 void MakeFolderWithParents(const std::string& path) {
   const std::string folder = WithoutTrailingSeparators(path);
   if (folder.empty() || IsFolderPath(WidePath(folder))) return;
