@@ -113,28 +113,39 @@ samples="$work/samples"
 
 # convert SIDE LOCALE NAME ARGUMENT...: converts in a fresh drive at $work/drive (the same path
 # for both sides: the absolute source path is part of the output) and keeps the drive as NAME.
+#
+# Every run here gives at least one JSON line. Now and then, on a loaded machine, Wine fails to
+# start the program at all (cmd.exe says the program cannot be found, or nothing is written):
+# such a run is made again in a fresh drive, up to twice, and counted. A fault of the program
+# itself does not go away when it runs again, so it is still found.
+restarts=0
 convert() {
   side=$1; locale=$2; name=$3; shift 3
   root="$work/drive"
-  rm -rf "$root" "$work/$name"
-  mkdir -p "$root/ZOKA/TEMP" "$root/data"
-  # Links, not copies: the programs only read their sources.
-  if [ "$*" = data ]; then
-    ln "$samples"/* "$root/data/"
-  else
-    for file in "$@"; do ln "$samples/${file#data/}" "$root/data/"; done
-  fi
-  status=0
-  if [ "$side" = linux ] || [ "$linux_both_sides" -eq 1 ]; then
-    (cd "$root" && env -i HOME="$root" QUORVANE_DRIVE_C="$root" USERNAME=anna \
-       COMPUTERNAME=LAB-PC-7 OS=Windows_NT LANG="$locale.UTF-8" PATH=/usr/bin:/bin \
-       "$linux_program" --json "$@" >"$root/stdout" 2>"$root/stderr") || status=$?
-  else
+  for attempt in 1 2 3; do
+    rm -rf "$root" "$work/$name"
+    mkdir -p "$root/ZOKA/TEMP" "$root/data"
+    # Links, not copies: the programs only read their sources.
+    if [ "$*" = data ]; then
+      ln "$samples"/* "$root/data/"
+    else
+      for file in "$@"; do ln "$samples/${file#data/}" "$root/data/"; done
+    fi
+    status=0
+    if [ "$side" = linux ] || [ "$linux_both_sides" -eq 1 ]; then
+      (cd "$root" && env -i HOME="$root" QUORVANE_DRIVE_C="$root" USERNAME=anna \
+         COMPUTERNAME=LAB-PC-7 OS=Windows_NT LANG="$locale.UTF-8" PATH=/usr/bin:/bin \
+         "$linux_program" --json "$@" >"$root/stdout" 2>"$root/stderr") || status=$?
+      break
+    fi
     (cd "$root" && env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" \
        WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$locale.UTF-8" \
        QUORVANE_DRIVE_C="$(windows_path "$root")" wine cmd /c "$batch" "$@" \
        >"$root/stdout" 2>"$root/stderr") || status=$?
-  fi
+    [ -s "$root/stdout" ] || [ "$attempt" -eq 3 ] && break
+    restarts=$((restarts + 1))
+    echo "Wine did not start the program ($locale, $*; status $status): once more" >&2
+  done
   echo "$status" >"$root/status"
   if [ "$side" = windows ] && [ "$linux_both_sides" -eq 0 ]; then
     windows_path "$root" >"$root/windows-root"
@@ -276,4 +287,4 @@ if [ "$failures" -ne 0 ]; then
   exit 1
 fi
 echo "all outputs identical: $comparisons comparisons of $(ls "$samples" | wc -l) records," \
-     "in one batch and alone, in $locales"
+     "in one batch and alone, in $locales ($restarts runs that Wine did not start made again)"
