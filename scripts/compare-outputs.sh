@@ -22,7 +22,6 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--base COMMIT | --baseline BINARY] [--build DIR]" >&2; exit 2 ;;
   esac
 done
-corpus="${QUORVANE_BMP_CORPUS:-$here/../shared/bmp-corpus}"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-compare-XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -40,7 +39,8 @@ fi
 current="$build/src/cli/quorvane-convert"
 
 samples="$work/samples"
-"$build/bench/quorvane_sample_records" kinds "$samples" $(find "$corpus" -name '*.bmp' | sort)
+mapfile -t pictures < <("$here/scripts/bmp-corpus-pictures.sh")
+"$build/bench/quorvane_sample_records" kinds "$samples" "${pictures[@]}"
 "$build/bench/quorvane_sample_records" full "$samples" 3
 
 failures=0

@@ -50,7 +50,6 @@ while [ $# -gt 0 ]; do
       ;;
   esac
 done
-corpus="${QUORVANE_BMP_CORPUS:-$here/../shared/bmp-corpus}"
 locales="en_US de_DE el_GR ru_RU cs_CZ"
 
 if [ "$linux_build" = "$here/build/bench" ]; then
@@ -108,7 +107,8 @@ if [ "$linux_both_sides" -eq 0 ]; then
   batch=$(windows_path "$work/convert.bat")
 fi
 samples="$work/samples"
-"$linux_build/bench/quorvane_sample_records" kinds "$samples" $(find "$corpus" -name '*.bmp' | sort)
+mapfile -t pictures < <("$here/scripts/bmp-corpus-pictures.sh")
+"$linux_build/bench/quorvane_sample_records" kinds "$samples" "${pictures[@]}"
 "$linux_build/bench/quorvane_sample_records" full "$samples" 3
 
 # convert SIDE LOCALE NAME ARGUMENT...: converts in a fresh drive at $work/drive (the same path
