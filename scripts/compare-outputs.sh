@@ -39,8 +39,10 @@ fi
 current="$build/src/cli/quorvane-convert"
 
 samples="$work/samples"
-mapfile -t pictures < <("$here/scripts/bmp-corpus-pictures.sh")
-"$build/bench/quorvane_sample_records" kinds "$samples" "${pictures[@]}"
+# A path a line, without blanks: split into words.
+pictures=$("$here/scripts/bmp-corpus-pictures.sh")
+# shellcheck disable=SC2086
+"$build/bench/quorvane_sample_records" kinds "$samples" $pictures
 "$build/bench/quorvane_sample_records" full "$samples" 3
 
 failures=0
