@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Quorvane needs to build, test and run, when any is missing,
-# and generates the locales the tests convert under.
+# and generates the locales the tests convert under. With --windows, also what the Windows
+# build and its tests under Wine need, and the five locales they run in.
+#
+#   scripts/install-dependencies.sh [--windows]
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgtest-dev googletest
           libbenchmark-dev locales qt6-qpa-plugins qt6-svg-dev librsvg2-bin desktop-file-utils
           appstream clang libclang-rt-14-dev xvfb xauth xdotool help2man bash-completion dpkg-dev
           file lintian clang-format clang-tidy)
+# Locales with a decimal comma and with other code pages, for the conversion tests.
+locales=(de_DE el_GR en_GB en_US)
+case "${1:-}" in
+  "") ;;
+  --windows)
+    packages+=(mingw-w64 wine wine64 unzip)
+    # Wine takes the ANSI code page and the language from LANG, for generated locales only.
+    locales+=(ru_RU cs_CZ)
+    ;;
+  *) echo "usage: $0 [--windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -26,9 +40,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
     "${missing[@]}"
 fi
 
-# Locales with a decimal comma and with other code pages, for the conversion tests.
-for spec in de_DE:UTF-8 el_GR:UTF-8 en_GB:UTF-8 en_US:UTF-8; do
-  name=${spec%%:*}
+for name in "${locales[@]}"; do
   if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
     sudo_if_needed localedef -i "$name" -f UTF-8 "${name}.UTF-8"
   fi

@@ -12,32 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-dependencies.sh
-
-packages=(mingw-w64 wine wine64 unzip)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-
-sudo_if_needed() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-if [ "${#missing[@]}" -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo_if_needed apt-get update
-  sudo_if_needed env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-    "${missing[@]}"
-fi
-
-for name in en_US de_DE el_GR ru_RU cs_CZ; do
-  if ! locale -a 2>/dev/null | grep -qi "^${name}\.utf-\?8$"; then
-    sudo_if_needed localedef -i "$name" -f UTF-8 "${name}.UTF-8"
-  fi
-done
+scripts/install-dependencies.sh --windows
 
 started=$(date +%s)
 cmake --preset windows
