@@ -59,14 +59,6 @@ void OutputDescriptor::Write(std::string_view text) {
   }
 }
 
-int32_t OutputDescriptor::FailureCode() const {
-  return failure_ == 0 ? 0 : OsErrorCode(failure_);
-}
-
-std::string OutputDescriptor::FailureText() const {
-  return failure_ == 0 ? std::string() : SystemErrorText(failure_);
-}
-
 int OutputDescriptor::descriptor() const {
   if (!stream_) return -1;
   return *stream_ == StandardStream::kOutput ? 1 : 2;
