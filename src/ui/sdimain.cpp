@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "ui/action_list.h"
 #include "ui/edit_actions.h"
 #include "ui/image_list.h"
+#include "ui/native_path.h"
 
 namespace quorvane::ui {
 
@@ -233,7 +233,7 @@ std::optional<std::string> TSDIAppForm::RunOpenDialog() {
   if (result != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = OpenDialog().selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return QFile::encodeName(chosen.first()).toStdString();
+  return NativePathOf(chosen.first());
 }
 
 void TSDIAppForm::SetText(std::string_view field, std::string_view utf8_text) {

@@ -2,7 +2,6 @@
 // and keeping what the window shows to the file that was opened last.
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -14,6 +13,7 @@
 #include "platform/readable_file.h"
 #include "platform/text_encoding.h"
 #include "platform/zoka_folders.h"
+#include "ui/native_path.h"
 #include "ui/sdimain.h"
 
 namespace quorvane::ui {
@@ -114,7 +114,7 @@ std::optional<std::string> TSDIAppForm::DroppedFile(const QMimeData* dropped) {
   if (dropped == nullptr || !dropped->hasUrls()) return std::nullopt;
   const QList<QUrl> urls = dropped->urls();
   if (urls.size() != 1 || !urls.first().isLocalFile()) return std::nullopt;
-  return QFile::encodeName(urls.first().toLocalFile()).toStdString();
+  return NativePathOf(urls.first().toLocalFile());
 }
 
 void TSDIAppForm::dragEnterEvent(QDragEnterEvent* event) {
