@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <sddl.h>
+
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "platform/errors.h"
@@ -44,6 +47,14 @@ DWORD IdentifyFolder(const std::string& folder, BY_HANDLE_FILE_INFORMATION& info
   return ERROR_SUCCESS;
 }
 
+// The folder is every user's, so its lock is too. A mutex made with the default security
+// would let only its maker's account open it, and another user's conversion would fail to
+// lock instead of waiting. Everyone may wait for it and release what they hold; nobody but the
+// system and administrators may change it.
+constexpr DWORD kLockRights = SYNCHRONIZE | MUTEX_MODIFY_STATE;
+constexpr const wchar_t* kLockSecurity = L"D:(A;;GA;;;SY)(A;;GA;;;BA)(A;;0x00100001;;;WD)";
+static_assert(kLockRights == 0x00100001);
+
 }  // namespace
 
 ZokaFolderLock::ZokaFolderLock(const std::string& folder, const ReportWaiting& report_waiting,
@@ -57,9 +68,18 @@ ZokaFolderLock::ZokaFolderLock(const std::string& folder, const ReportWaiting& r
     }
     throw EFolderNotLocked(NativePathToUtf8(folder), SystemErrorText(static_cast<int>(error)));
   }
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(kLockSecurity, SDDL_REVISION_1,
+                                                              &descriptor, nullptr)) {
+    throw EFolderNotLocked(NativePathToUtf8(folder),
+                           SystemErrorText(static_cast<int>(::GetLastError())));
+  }
+  const std::unique_ptr<void, decltype(&::LocalFree)> owned_descriptor(descriptor, &::LocalFree);
+  SECURITY_ATTRIBUTES security{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+  // Only the rights the lock needs are asked for, also of a mutex that another user made.
   OwnedDescriptor mutex(reinterpret_cast<OwnedDescriptor::Native>(
-      ::CreateMutexW(nullptr, FALSE, MutexName(info).c_str())));
-  // CreateMutexW gives no handle, not an invalid one, when it fails.
+      ::CreateMutexExW(&security, MutexName(info).c_str(), 0, kLockRights)));
+  // CreateMutexExW gives no handle, not an invalid one, when it fails.
   if (mutex.Get() == 0) {
     mutex.Release();
     throw EFolderNotLocked(NativePathToUtf8(folder),
