@@ -349,6 +349,37 @@ TEST(Win32Files, AChosenFileIsFoundWhateverItsNameButAFolderIsRefused) {
   }
 }
 
+// A Windows name may hold a surrogate without its partner: listed, it still names its file.
+TEST(Win32Files, ANameWithAnUnpairedSurrogateIsListedAndOpened) {
+  const ScratchFolder folder;
+  const std::wstring name = std::wstring(L"a") + wchar_t{0xD800} + L"b.dat";
+  const HANDLE made = ::CreateFileW((WidePath(folder.Path()) + L"\\" + name).c_str(), GENERIC_WRITE,
+                                    0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Wine keeps names as UTF-8 on the host's file system, which cannot hold such a name.
+  if (made == INVALID_HANDLE_VALUE) {
+    GTEST_SKIP() << "this system makes no file of such a name (error " << ::GetLastError() << ")";
+  }
+  DWORD written = 0;
+  ASSERT_TRUE(::WriteFile(made, "0123456789", 10, &written, nullptr));
+  ::CloseHandle(made);
+
+  const FolderListing listing = ListFolder(folder.Path());
+  ASSERT_EQ(listing.entries.size(), 1u);
+  const FolderEntry& entry = listing.entries.front();
+  EXPECT_EQ(entry.path, folder.File("a\xED\xA0\x80"
+                                    "b.dat"));
+  EXPECT_EQ(entry.kind, FolderEntry::Kind::kFile);
+  EXPECT_EQ(entry.size, 10u);
+  const InputFile input = OpenInputFile(entry.path);
+  EXPECT_EQ(input.failure, InputFile::Failure::kNone);
+  EXPECT_EQ(input.size, 10u);
+  // The converted record goes beside it, under its name.
+  IoResult io;
+  ASSERT_TRUE(ReplaceFileAtomically(entry.path + ".vxq", Bytes(4, 'v'), io));
+  EXPECT_NE(::GetFileAttributesW((WidePath(folder.Path()) + L"\\" + name + L".vxq").c_str()),
+            INVALID_FILE_ATTRIBUTES);
+}
+
 TEST(Win32Files, StandardStreamTextKeepsItsLineEndsAsTheyAre) {
   const ScratchFolder folder;
   const std::string path = folder.File("out.json");

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/win32/wide_text.h"
+#include "platform/win32/wide_path.h"
 
 namespace quorvane::platform {
 namespace {
@@ -27,7 +27,7 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int index = 1; index < count; ++index) {
     // UTF-8, as every path of the program is on Windows, so that any file name arrives whole.
-    arguments.push_back(Utf8FromWide(wide.get()[index]));
+    arguments.push_back(NarrowPath(wide.get()[index]));
   }
   return arguments;
 }

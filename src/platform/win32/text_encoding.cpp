@@ -26,9 +26,9 @@ std::string TextEncoding::LocaleToAnsi(std::string_view locale_text) const {
 }
 
 // Paths are UTF-8 inside the program on Windows (the command line and the system's names are
-// read as UTF-8), so they show as they are.
+// read as UTF-8); only an unpaired surrogate of a file name is not, and shows as U+FFFD.
 std::string NativePathToUtf8(std::string_view native_path) {
-  return std::string(native_path);
+  return Utf8WithReplacements(native_path);
 }
 
 }  // namespace quorvane::platform

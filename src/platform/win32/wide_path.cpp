@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/wtf8.h"
+
 namespace quorvane::platform {
 namespace {
 
@@ -11,13 +13,8 @@ namespace {
 constexpr std::size_t kLongestClassicPath = MAX_PATH - 12;
 
 std::wstring Widened(std::string_view text) {
-  if (text.empty()) return {};
-  const int length =
-      ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
-  return wide;
+  const std::u16string units = Utf16FromWtf8(text);
+  return std::wstring(units.begin(), units.end());
 }
 
 bool HasDevicePrefix(std::wstring_view path) {
@@ -47,13 +44,7 @@ std::wstring WidePath(std::string_view path) {
 }
 
 std::string NarrowPath(std::wstring_view wide) {
-  if (wide.empty()) return {};
-  const int length = ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                           nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(length), '\0');
-  ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length,
-                        nullptr, nullptr);
-  return text;
+  return Wtf8FromUtf16(std::u16string(wide.begin(), wide.end()));
 }
 
 }  // namespace quorvane::platform

@@ -5,8 +5,9 @@
 
 namespace quorvane::platform {
 
-// Paths on Windows are UTF-16 inside the system calls and UTF-8 in the rest of the program, so
-// any file name survives the way there and back, whatever the ANSI code page.
+// Paths on Windows are UTF-16 inside the system calls and UTF-8 in the rest of the program
+// (with an unpaired surrogate as platform/wtf8.h writes it), so any file name survives the way
+// there and back, whatever the ANSI code page.
 
 // The wide form of a path for the system calls. A path too long for the system's classic limit
 // is made absolute and given the "\\?\" prefix, under which the limit does not apply;
