@@ -1,6 +1,7 @@
 #include "cli/name_text.h"
 
 #include "command_line/utf8_text.h"
+#include "platform/path_parts.h"
 
 namespace quorvane::cli {
 namespace {
@@ -57,7 +58,9 @@ std::string TerminalName(std::string_view native_name) {
       continue;
     }
     const std::string_view character = native_name.substr(0, length);
-    if (character == "\\") {
+    // Where the backslash separates folders (Windows) it stays as it is; names there hold no
+    // control characters, so the only escapes they get are those of an unpaired surrogate.
+    if (character == "\\" && platform::PathSeparator() != '\\') {
       shown += "\\\\";
     } else if (IsControl(character)) {
       shown += ControlEscape(character);

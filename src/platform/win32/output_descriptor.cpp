@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "platform/os_error.h"
+#include "platform/wtf8.h"
 
 namespace quorvane::platform {
 namespace {
@@ -31,6 +33,30 @@ int WriteAll(HANDLE handle, std::string_view text) {
   return 0;
 }
 
+// A console shows characters, not bytes: UTF-8 written to it as bytes would be read in the
+// console's own code page (437, 737, 866 ...), and every name outside ASCII would show
+// garbled. The text goes to it as UTF-16 instead, whatever its code page. Returns the error of
+// the call that failed, or 0.
+int WriteToConsole(HANDLE handle, std::string_view text) {
+  const std::u16string units = Utf16FromWtf8(text);
+  std::size_t done = 0;
+  while (done < units.size()) {
+    auto part = std::min<std::size_t>(units.size() - done, 1u << 14);
+    // A pair of surrogates goes in one call.
+    if (done + part < units.size() && units[done + part - 1] >= 0xD800 &&
+        units[done + part - 1] <= 0xDBFF) {
+      --part;
+    }
+    DWORD n = 0;
+    if (!::WriteConsoleW(handle, units.data() + done, static_cast<DWORD>(part), &n, nullptr)) {
+      return static_cast<int>(::GetLastError());
+    }
+    if (n == 0) return ERROR_WRITE_FAULT;
+    done += n;
+  }
+  return 0;
+}
+
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
   return ::GetConsoleMode(handle, &mode) != 0;
@@ -50,7 +76,8 @@ OutputDescriptor::OutputDescriptor(OwnedDescriptor file)
 
 void OutputDescriptor::Write(std::string_view text) {
   if (reader_gone_ || text.empty()) return;
-  const int failure = WriteAll(reinterpret_cast<HANDLE>(target_), text);
+  const auto handle = reinterpret_cast<HANDLE>(target_);
+  const int failure = terminal_ ? WriteToConsole(handle, text) : WriteAll(handle, text);
   // A pipe whose reader has closed its end, or is closing it.
   if (failure == ERROR_BROKEN_PIPE || failure == ERROR_NO_DATA) {
     reader_gone_ = true;

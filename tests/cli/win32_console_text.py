@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""quorvane-convert.exe in a console (Wine's, on a pseudo-terminal): names outside ASCII show
+as their letters, whatever the console's code page, in the messages on standard error and in
+the JSON lines on standard output.
+
+    win32_console_text.py WINE PROGRAM
+"""
+
+import fcntl
+import os
+import pty
+import struct
+import sys
+import tempfile
+import termios
+
+
+def windows_path(path):
+    return "Z:" + path.replace("/", "\\")
+
+
+def run_in_console(command, env):
+    """What the command shows on its console, as the terminal receives it."""
+    pid, terminal = pty.fork()
+    if pid == 0:
+        # Wide enough that no line of the program's wraps: 40 rows of 1,000 columns.
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 40, 1000, 0, 0))
+        os.execvpe(command[0], command, env)
+    shown = b""
+    while True:
+        try:
+            chunk = os.read(terminal, 65536)
+        except OSError:  # the terminal's other end has closed
+            break
+        if not chunk:
+            break
+        shown += chunk
+    _, status = os.waitpid(pid, 0)
+    return os.waitstatus_to_exitcode(status), shown.decode("utf-8", "replace")
+
+
+def main():
+    wine, program = sys.argv[1], sys.argv[2]
+    failures = []
+    shown_all = []
+    with tempfile.TemporaryDirectory(prefix="quorvane-console-") as root:
+        # A Greek lab: the ANSI code page 1253, the console's 737; the folder names are Greek.
+        drive = os.path.join(root, "δίσκος")
+        os.makedirs(os.path.join(drive, "ZOKA", "TEMP"))
+        missing = windows_path(os.path.join(root, "μέτρηση-1.dat"))
+        env = dict(os.environ, LANG="el_GR.UTF-8", QUORVANE_DRIVE_C=windows_path(drive))
+        env.pop("LC_ALL", None)
+        status, shown = run_in_console([wine, program, "--json", missing], env)
+        shown_all.append(shown)
+        expected = {
+            "the message": missing + ": ",
+            "the JSON line": '"source":"' + missing.replace("\\", "\\\\") + '"',
+        }
+        if status != 1:
+            failures.append(f"exit status {status}, not 1")
+        for what, text in expected.items():
+            if text not in shown:
+                failures.append(f"{what} does not show {text!r}")
+
+        # The folder's name in the message about a missing ZOKA folder.
+        os.rmdir(os.path.join(drive, "ZOKA", "TEMP"))
+        status, shown = run_in_console([wine, program, missing], env)
+        shown_all.append(shown)
+        folder = windows_path(os.path.join(drive, "ZOKA", "TEMP"))
+        if "folder " + folder + " does not exist" not in shown:
+            failures.append(f"the missing folder {folder!r} does not show")
+    if failures:
+        print("the console showed:\n" + "\n".join(shown_all), file=sys.stderr)
+        for failure in failures:
+            print("FAILED: " + failure, file=sys.stderr)
+        return 1
+    print("names show as their letters in the console")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
