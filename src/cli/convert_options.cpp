@@ -1,11 +1,14 @@
 #include "cli/convert_options.h"
 
+#include <string>
+
+#include "cli/system_help.h"
 #include "command_line/option_parser.h"
 
 namespace quorvane::cli {
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kUsage =
     "Usage: quorvane-convert [OPTION]... FILE|FOLDER...\n"
     "Convert old-layout Quorvane measurement files into the new layout.\n"
     "\n"
@@ -16,19 +19,19 @@ constexpr const char* kHelp =
     "save (*.vxq.saving-*); shorter files are left out and counted in the summary. A folder\n"
     "or file that cannot be read is reported with the system's reason, counted as failed,\n"
     "and the walk goes on.\n"
-    "\n"
-    "The picture is exported to the ZOKA folder ($QUORVANE_DRIVE_C/ZOKA, or $HOME/ZOKA) and\n"
-    "the spectrum passes through ZOKA/TEMP. Both folders must exist: without them nothing is\n"
-    "converted.\n"
+    "\n";
+
+// After the paragraph on the ZOKA folder.
+constexpr const char* kReports =
     "\n"
     "Messages and errors go to standard error, each line prefixed with the file's name. On a\n"
     "terminal a progress bar is shown on standard error (not with --json). The run ends with\n"
     "a summary line on standard error: converted, failed, skipped, and how many files of a\n"
     "folder are not measurement records when there are any.\n"
-    "\n"
-    "Ctrl+C (SIGINT) or SIGTERM stops the run after the file at hand, which is either saved\n"
-    "whole or not at all. When standard output is closed early, output stops and the\n"
-    "conversion goes on.\n"
+    "\n";
+
+// After the paragraph on stopping a run.
+constexpr const char* kOptions =
     "\n"
     "Options:\n"
     "  -h, --help           display this help and exit\n"
@@ -54,9 +57,14 @@ constexpr const char* kHelp =
     "  0    every file was converted and saved\n"
     "  1    a file or folder failed, the ZOKA folders are missing, or a report could not\n"
     "       be written in full\n"
-    "  2    wrong usage\n"
-    "  130  interrupted by SIGINT\n"
-    "  143  stopped by SIGTERM\n";
+    "  2    wrong usage\n";
+
+// The help as a whole: the paragraphs of this program and those of the system it runs on.
+const std::string& Help() {
+  static const std::string help = std::string(kUsage) + ZokaFolderHelp() + kReports +
+                                  StoppingHelp() + kOptions + StoppedExitStatusHelp();
+  return help;
+}
 
 // The parser names an unknown option without its dashes; show it as the user typed it.
 std::string UnknownOptionAsGiven(const std::string& name,
@@ -76,7 +84,7 @@ std::string UnknownOptionAsGiven(const std::string& name,
 }  // namespace
 
 const char* ConvertHelpText() {
-  return kHelp;
+  return Help().c_str();
 }
 
 ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
