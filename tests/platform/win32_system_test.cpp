@@ -159,5 +159,20 @@ TEST(Win32Console, AFileHasTheDefaultWidthAndTakesNoControlSequences) {
   EXPECT_FALSE(AcceptsControlSequences(output));
 }
 
+// A pipe whose reader has closed its end: the output ends quietly, as on a broken pipe on
+// POSIX systems, and no failure is reported.
+TEST(Win32Console, APipeWithoutAReaderEndsTheOutputWithoutAFailure) {
+  HANDLE read_end = nullptr;
+  HANDLE write_end = nullptr;
+  ASSERT_TRUE(CreatePipe(&read_end, &write_end, nullptr, 0));
+  CloseHandle(read_end);
+  OutputDescriptor output(OwnedDescriptor(reinterpret_cast<OwnedDescriptor::Native>(write_end)));
+  output.Write("{\"a\":1}\n");
+  output.Write("{\"b\":2}\n");
+  EXPECT_TRUE(output.ReaderGone());
+  EXPECT_EQ(output.FailureCode(), 0);
+  EXPECT_EQ(output.FailureText(), "");
+}
+
 }  // namespace
 }  // namespace quorvane::platform

@@ -78,8 +78,10 @@ void OutputDescriptor::Write(std::string_view text) {
   if (reader_gone_ || text.empty()) return;
   const auto handle = reinterpret_cast<HANDLE>(target_);
   const int failure = terminal_ ? WriteToConsole(handle, text) : WriteAll(handle, text);
-  // A pipe whose reader has closed its end, or is closing it.
-  if (failure == ERROR_BROKEN_PIPE || failure == ERROR_NO_DATA) {
+  // A pipe whose reader has closed its end, or is closing it; under Wine a host pipe without
+  // a reader is one that is no longer connected.
+  if (failure == ERROR_BROKEN_PIPE || failure == ERROR_NO_DATA ||
+      failure == ERROR_PIPE_NOT_CONNECTED) {
     reader_gone_ = true;
   } else if (failure != 0 && failure_ == 0) {
     failure_ = failure;

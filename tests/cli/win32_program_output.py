@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
-"""quorvane-convert.exe in a console (Wine's, on a pseudo-terminal): names outside ASCII show
-as their letters, whatever the console's code page, in the messages on standard error and in
-the JSON lines on standard output.
+"""The Windows programs' output as a user meets it under Wine:
 
-    win32_console_text.py WINE PROGRAM
+- quorvane-convert.exe in a console (Wine's, on a pseudo-terminal): names outside ASCII show
+  as their letters, whatever the console's code page, in the messages on standard error and in
+  the JSON lines on standard output;
+- quorvane-inspect.exe into a pipe whose reader stops early (`| head`): the output ends
+  quietly, with no error and exit status 0, as on Linux;
+- its error lines end in "\\n" alone, as on Linux.
+
+    win32_program_output.py WINE CONVERT_PROGRAM INSPECT_PROGRAM
 """
 
 import fcntl
 import os
 import pty
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
@@ -39,10 +45,7 @@ def run_in_console(command, env):
     return os.waitstatus_to_exitcode(status), shown.decode("utf-8", "replace")
 
 
-def main():
-    wine, program = sys.argv[1], sys.argv[2]
-    failures = []
-    shown_all = []
+def console_text(wine, program, failures, shown_all):
     with tempfile.TemporaryDirectory(prefix="quorvane-console-") as root:
         # A Greek lab: the ANSI code page 1253, the console's 737; the folder names are Greek.
         drive = os.path.join(root, "δίσκος")
@@ -69,12 +72,49 @@ def main():
         folder = windows_path(os.path.join(drive, "ZOKA", "TEMP"))
         if "folder " + folder + " does not exist" not in shown:
             failures.append(f"the missing folder {folder!r} does not show")
+
+
+def reader_gone(wine, program, failures):
+    with tempfile.TemporaryDirectory(prefix="quorvane-pipe-") as root:
+        # One record's JSON line, some 300 bytes, 400 times: more than a pipe holds.
+        record = os.path.join(root, "zero.dat")
+        with open(record, "wb") as file:
+            file.write(bytes(3_054_544))
+        inspect = subprocess.Popen([wine, program] + [windows_path(record)] * 400,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        first = inspect.stdout.read(1)
+        inspect.stdout.close()
+        errors = inspect.stderr.read().decode("utf-8", "replace")
+        status = inspect.wait()
+        if first != b"{":
+            failures.append(f"quorvane-inspect.exe began its output with {first!r}")
+        if status != 0 or errors:
+            failures.append(f"quorvane-inspect.exe into a closed pipe: exit status {status}, "
+                            f"standard error {errors!r}")
+
+
+def error_lines(wine, program, failures):
+    """The inspector's error lines end in "\\n" alone, as its JSON lines do."""
+    run = subprocess.run([wine, program, "--bogus"], capture_output=True)
+    expected = b"quorvane-inspect: unknown option '--bogus'\nTry 'quorvane-inspect --help'.\n"
+    if run.returncode != 2 or run.stderr != expected:
+        failures.append(f"quorvane-inspect.exe --bogus: exit status {run.returncode}, "
+                        f"standard error {run.stderr!r}")
+
+
+def main():
+    wine, convert, inspect = sys.argv[1:4]
+    failures = []
+    shown_all = []
+    console_text(wine, convert, failures, shown_all)
+    reader_gone(wine, inspect, failures)
+    error_lines(wine, inspect, failures)
     if failures:
         print("the console showed:\n" + "\n".join(shown_all), file=sys.stderr)
         for failure in failures:
             print("FAILED: " + failure, file=sys.stderr)
         return 1
-    print("names show as their letters in the console")
+    print("names show as their letters in the console; a closed pipe ends the output quietly")
     return 0
 
 
