@@ -10,8 +10,33 @@ int DefaultAnsiCodePage() {
   return static_cast<int>(GetACP());
 }
 
+namespace {
+
+// A text of one-byte characters in which a byte the code page leaves undefined reads as
+// U+FFFD, as it does on every system the program runs on; the system's own reading would make
+// it a private-use character (0xAA of code page 1253 as U+F8F9). Two-byte code pages are read
+// as the system reads them.
+std::wstring DecodedAnsi(unsigned code_page, std::string_view ansi) {
+  CPINFO info{};
+  if (ansi.empty() || !GetCPInfo(code_page, &info) || info.MaxCharSize != 1) {
+    return WideFromBytes(code_page, ansi);
+  }
+  std::wstring wide;
+  wide.reserve(ansi.size());
+  for (const char byte : ansi) {
+    wchar_t character = 0;
+    if (MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, &byte, 1, &character, 1) != 1) {
+      character = L'\uFFFD';
+    }
+    wide += character;
+  }
+  return wide;
+}
+
+}  // namespace
+
 std::string TextEncoding::AnsiToUtf8(std::string_view ansi) const {
-  return Utf8FromWide(WideFromBytes(static_cast<unsigned>(code_page_), ansi));
+  return Utf8FromWide(DecodedAnsi(static_cast<unsigned>(code_page_), ansi));
 }
 
 std::string TextEncoding::Utf8ToAnsi(std::string_view utf8) const {
