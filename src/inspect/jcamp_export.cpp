@@ -21,16 +21,16 @@ constexpr double kLargestInteger = 2'147'483'647;
 struct DecimalScale {
   int exponent = 0;
 
-  double Factor() const { return std::pow(10.0, exponent); }
+  double Factor() const { return PowerOfTen(exponent); }
   // Multiplying by an exact power of ten rounds once, dividing by 10^-e would round twice.
   double Scaled(double value) const {
-    return exponent <= 0 ? value * std::pow(10.0, -exponent) : value / Factor();
+    return exponent <= 0 ? value * PowerOfTen(-exponent) : value / Factor();
   }
   std::int64_t Integer(double value) const { return std::llround(Scaled(value)); }
   // What a reader makes of an integer: divided by 10^-e, so 25000 at -5 is exactly 0.25.
   double Value(std::int64_t integer) const {
     const auto as_double = static_cast<double>(integer);
-    return exponent <= 0 ? as_double / std::pow(10.0, -exponent) : as_double * Factor();
+    return exponent <= 0 ? as_double / PowerOfTen(-exponent) : as_double * Factor();
   }
 };
 
@@ -53,7 +53,7 @@ bool EvenlySpaced(const std::vector<SpectrumPoint>& points, DecimalScale scale) 
   const double step = (last - first) / static_cast<double>(points.size() - 1);
   for (std::size_t k = 0; k < points.size(); ++k) {
     const double expected = first + step * static_cast<double>(k);
-    const double own_unit = std::pow(10.0, points[k].position_exponent - scale.exponent);
+    const double own_unit = PowerOfTen(points[k].position_exponent - scale.exponent);
     const double slack = 1e-9 * std::max(1.0, std::abs(expected));
     if (std::abs(scale.Scaled(points[k].position) - expected) > own_unit / 2 + slack) return false;
   }
