@@ -30,6 +30,12 @@
 # record alone in en_US (the exported picture and scratch files of every record), and in the
 # other locales each record whose spectrum lines make scratch files of their own
 # (--every-file-everywhere: each record alone in every locale).
+#
+# Then quorvane-inspect and quorvane-inspect.exe read the same files, the records and the
+# .vxq files the Linux batch made: all of them in one run in each locale (the JSON lines, the
+# messages, the exit status), and each file alone with --export of CSV and JCAMP-DX in en_US
+# and el_GR (the exported files too). Both run in the drive's folder with the same relative
+# paths, so their outputs must be the same bytes with no path or date set aside.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,7 +61,7 @@ locales="en_US de_DE el_GR ru_RU cs_CZ"
 if [ "$linux_build" = "$here/build/bench" ]; then
   # Quiet unless it fails: Ninja writes the compiler's errors on standard output.
   if ! (cd "$here" && cmake --preset bench && cmake --build --preset bench \
-          --target quorvane-convert quorvane_sample_records) >"${TMPDIR:-/tmp}/quorvane-bench-build.log" 2>&1; then
+          --target quorvane-convert quorvane-inspect quorvane_sample_records) >"${TMPDIR:-/tmp}/quorvane-bench-build.log" 2>&1; then
     cat "${TMPDIR:-/tmp}/quorvane-bench-build.log" >&2
     echo "the Linux build (bench preset) failed" >&2
     exit 1
@@ -63,11 +69,15 @@ if [ "$linux_build" = "$here/build/bench" ]; then
 fi
 linux_program="$linux_build/src/cli/quorvane-convert"
 windows_program="$windows_build/src/cli/quorvane-convert.exe"
-for program in "$linux_program" "$linux_build/bench/quorvane_sample_records"; do
+linux_inspect="$linux_build/src/inspect/quorvane-inspect"
+windows_inspect="$windows_build/src/inspect/quorvane-inspect.exe"
+for program in "$linux_program" "$linux_inspect" "$linux_build/bench/quorvane_sample_records"; do
   [ -x "$program" ] || { echo "missing: $program" >&2; exit 1; }
 done
 if [ "$linux_both_sides" -eq 0 ]; then
-  [ -f "$windows_program" ] || { echo "missing: $windows_program" >&2; exit 1; }
+  for program in "$windows_program" "$windows_inspect"; do
+    [ -f "$program" ] || { echo "missing: $program" >&2; exit 1; }
+  done
   export WINEPREFIX="${WINEPREFIX:-$windows_build/wineprefix}"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -115,8 +125,9 @@ mapfile -t pictures < <("$here/scripts/bmp-corpus-pictures.sh")
 # for both sides: the absolute source path is part of the output) and keeps the drive as NAME.
 #
 # Every run here gives at least one JSON line. Now and then, on a loaded machine, Wine fails to
-# start the program at all (cmd.exe says the program cannot be found, or nothing is written):
-# such a run is made again in a fresh drive, up to twice, and counted. A fault of the program
+# start the program at all (cmd.exe says on standard output that the program cannot be found
+# or started, or nothing is written): such a run is made again in a fresh drive, up to twice,
+# and counted. A fault of the program
 # itself does not go away when it runs again, so it is still found.
 restarts=0
 convert() {
@@ -142,7 +153,9 @@ convert() {
        WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$locale.UTF-8" \
        QUORVANE_DRIVE_C="$(windows_path "$root")" wine cmd /c "$batch" "$@" \
        >"$root/stdout" 2>"$root/stderr") || status=$?
-    [ -s "$root/stdout" ] || [ "$attempt" -eq 3 ] && break
+    # The program's output begins with its first JSON line; cmd.exe's own complaint that it
+    # cannot start the program (in the console's code page) does not.
+    [ "$(head -c 1 "$root/stdout")" = "{" ] || [ "$attempt" -eq 3 ] && break
     restarts=$((restarts + 1))
     echo "Wine did not start the program ($locale, $*; status $status): once more" >&2
   done
@@ -282,9 +295,81 @@ for sample in $(ls "$samples"); do
   previous=$scratch
 done
 
+# The inspector. inspect SIDE LOCALE OUT ARGUMENT...: runs it in the folder $work/inspected,
+# which holds data/ (the records and the Linux batch's .vxq files) and the exports, with its
+# output, messages and exit status in OUT.stdout, OUT.stderr and OUT.status. A Windows run
+# that Wine did not start is made again, up to twice, and counted.
+inspect() {
+  side=$1; locale=$2; out=$3; shift 3
+  for attempt in 1 2 3; do
+    rm -f "$work/inspected/$out".*
+    status=0
+    if [ "$side" = linux ] || [ "$linux_both_sides" -eq 1 ]; then
+      (cd "$work/inspected" && env -i LANG="$locale.UTF-8" PATH=/usr/bin:/bin \
+         "$linux_inspect" "$@" >"$out.stdout" 2>"$out.stderr") || status=$?
+      break
+    fi
+    (cd "$work/inspected" && env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" \
+       WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$locale.UTF-8" \
+       wine "$windows_inspect" "$@" >"$out.stdout" 2>"$out.stderr") || status=$?
+    # Each file read gives a JSON line, even one that cannot be read.
+    [ "$(head -c 1 "$work/inspected/$out.stdout")" = "{" ] || [ "$attempt" -eq 3 ] && break
+    restarts=$((restarts + 1))
+    echo "Wine did not start the inspector ($locale, $*; status $status): once more" >&2
+  done
+  echo "$status" >"$work/inspected/$out.status"
+}
+
+# same WHAT FILE...: counts a comparison; each pair linux.F / windows.F that differs is a
+# failure, shown with the first line in which it does.
+same() {
+  what=$1; shift
+  comparisons=$((comparisons + 1))
+  for file in "$@"; do
+    a="$work/inspected/linux.$file" b="$work/inspected/windows.$file"
+    # Made by neither side (an export that failed on both) is the same.
+    [ -e "$a" ] || [ -e "$b" ] || continue
+    if ! cmp -s "$a" "$b"; then
+      echo "DIFFERENT: $what: $file"
+      { diff "$a" "$b" 2>&1 || true; } | head -n 4 | cut -c 1-300 | sed 's/^/    /'
+      failures=$((failures + 1))
+      return
+    fi
+  done
+}
+
+convert linux en_US linux data
+rm -rf "$work/inspected"
+mkdir -p "$work/inspected"
+mv "$work/linux/data" "$work/inspected/data"
+inspected=$(cd "$work/inspected" && ls data/* | sort)
+for locale in $locales; do
+  # shellcheck disable=SC2086 # the file names have no blanks
+  inspect linux "$locale" linux $inspected
+  # shellcheck disable=SC2086
+  inspect windows "$locale" windows $inspected
+  same "inspector, $locale, every file" stdout stderr status
+done
+for locale in en_US el_GR; do
+  for file in $inspected; do
+    for side in linux windows; do
+      # The same names on both sides: the messages name them.
+      inspect "$side" "$locale" "$side" --export export.csv --export export.jdx "$file"
+      for kind in csv jdx; do
+        if [ -e "$work/inspected/export.$kind" ]; then
+          mv "$work/inspected/export.$kind" "$work/inspected/$side.$kind"
+        fi
+      done
+    done
+    same "inspector, $locale, $file" stdout stderr status csv jdx
+    rm -f "$work/inspected"/*.csv "$work/inspected"/*.jdx
+  done
+done
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures of $comparisons comparisons found differences"
   exit 1
 fi
 echo "all outputs identical: $comparisons comparisons of $(ls "$samples" | wc -l) records," \
-     "in one batch and alone, in $locales ($restarts runs that Wine did not start made again)"
+     "in one batch and alone, in $locales, the inspector's among them" \
+     "($restarts runs that Wine did not start made again)"
