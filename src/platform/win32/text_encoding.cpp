@@ -21,8 +21,14 @@ std::wstring DecodedAnsi(unsigned code_page, std::string_view ansi) {
   if (ansi.empty() || !GetCPInfo(code_page, &info) || info.MaxCharSize != 1) {
     return WideFromBytes(code_page, ansi);
   }
-  std::wstring wide;
-  wide.reserve(ansi.size());
+  // Most texts define every byte: one call reads them whole.
+  const int size = static_cast<int>(ansi.size());
+  std::wstring wide(ansi.size(), L'\0');
+  if (MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, ansi.data(), size, wide.data(), size) ==
+      size) {
+    return wide;
+  }
+  wide.clear();
   for (const char byte : ansi) {
     wchar_t character = 0;
     if (MultiByteToWideChar(code_page, MB_ERR_INVALID_CHARS, &byte, 1, &character, 1) != 1) {
