@@ -15,7 +15,7 @@
 #include <exception>
 #include <utility>
 
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/bitmap_file.h"
 #include "platform/errors.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "conversion/convert_chosen_file.h"
 #include "conversion/converted_record_name.h"
-#include "conversion/open_source_file.h"
 #include "platform/readable_file.h"
 #include "platform/text_encoding.h"
 #include "platform/zoka_folders.h"
@@ -84,15 +84,20 @@ void TSDIAppForm::ConvertAndShow(const std::string& native_path) {
   if (RefuseConvertedRecord(native_path) || !ZokaFoldersReady()) return;
   written_fields_.clear();
   picture_shown_ = false;
-  bool opened = false;
+  conversion::ConversionOutcome outcome;
   try {
-    opened = conversion::ConvertChosenFile(context_, *this, native_path);
+    outcome = conversion::ConvertChosenFile(context_, *this, native_path);
   } catch (...) {
     ClearWhatThisConversionDidNotShow();
     throw;
   }
+  if (outcome.kind == conversion::ConversionOutcome::Kind::kRefused) {
+    ShowError(platform::NativePathToUtf8(native_path) + ": " + outcome.reason);
+    return;
+  }
   // A refused path opened nothing: the window still shows the file opened before.
-  if (opened) ClearWhatThisConversionDidNotShow();
+  if (outcome.opened) ClearWhatThisConversionDidNotShow();
+  if (outcome.error) ShowError(*outcome.error);
 }
 
 void TSDIAppForm::ClearWhatThisConversionDidNotShow() {

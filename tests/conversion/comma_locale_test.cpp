@@ -2,7 +2,7 @@
 #include <clocale>
 
 #include "conversion/conversion_context.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "platform/float_text.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
