@@ -14,9 +14,12 @@ namespace quorvane::ui::win32 {
 namespace {
 
 constexpr std::pair<std::string_view, int> kItemIds[] = {
-    {"Panel1", IDC_ABOUT_PANEL},         {"ProgramIcon", IDC_ABOUT_ICON},
-    {"ProductName", IDC_ABOUT_PRODUCT},  {"Version", IDC_ABOUT_VERSION},
-    {"Copyright", IDC_ABOUT_COPYRIGHT},  {"Comments", IDC_ABOUT_COMMENTS},
+    {"Panel1", IDC_ABOUT_PANEL},
+    {"ProgramIcon", IDC_ABOUT_ICON},
+    {"ProductName", IDC_ABOUT_PRODUCT},
+    {"Version", IDC_ABOUT_VERSION},
+    {"Copyright", IDC_ABOUT_COPYRIGHT},
+    {"Comments", IDC_ABOUT_COMMENTS},
     {"OKButton", IDOK},
 };
 
@@ -95,9 +98,9 @@ INT_PTR CALLBACK AboutBoxProcedure(HWND dialog, UINT message, WPARAM wparam, LPA
       const UINT dpi = WindowDpi(dialog);
       state->font = CreateScaledFont(L"MS Sans Serif", common::kAboutBoxFontPixels, dpi);
       const int icon_side = DpiScale(32, dpi);
-      state->icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr),
-                                                  MAKEINTRESOURCEW(IDI_QUORVANE), IMAGE_ICON,
-                                                  icon_side, icon_side, LR_DEFAULTCOLOR));
+      state->icon =
+          static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QUORVANE),
+                                        IMAGE_ICON, icon_side, icon_side, LR_DEFAULTCOLOR));
       SizeClientArea(dialog, dpi);
       PlaceItems(dialog, *state, dpi);
       CentreOnMonitor(dialog);

@@ -6,11 +6,10 @@ namespace quorvane::ui::win32 {
 
 HWND CreateControl(const ControlArgs& args) {
   const RECT& place = args.place;
-  return CreateWindowExW(args.ex_style, args.class_name, args.text.c_str(),
-                         WS_CHILD | WS_VISIBLE | args.style, place.left, place.top,
-                         place.right - place.left, place.bottom - place.top, args.parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)),
-                         GetModuleHandleW(nullptr), nullptr);
+  return CreateWindowExW(
+      args.ex_style, args.class_name, args.text.c_str(), WS_CHILD | WS_VISIBLE | args.style,
+      place.left, place.top, place.right - place.left, place.bottom - place.top, args.parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), GetModuleHandleW(nullptr), nullptr);
 }
 
 namespace {

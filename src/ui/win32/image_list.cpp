@@ -19,8 +19,8 @@ HBITMAP CreatePictureBitmap(std::span<const std::uint32_t> pixels, int side, int
   auto* out = static_cast<std::uint32_t*>(bits);
   for (int y = 0; y < scaled_side; ++y) {
     for (int x = 0; x < scaled_side; ++x) {
-      const std::uint32_t argb = pixels[static_cast<std::size_t>(
-          (y * side / scaled_side) * side + (x * side / scaled_side))];
+      const std::uint32_t argb = pixels[static_cast<std::size_t>((y * side / scaled_side) * side +
+                                                                 (x * side / scaled_side))];
       const std::uint32_t alpha = argb >> 24;
       const auto premultiplied = [alpha](std::uint32_t channel) {
         return (channel * alpha + 127) / 255;
@@ -40,8 +40,7 @@ HBITMAP CreateImageBitmap(int index, UINT dpi) {
 
 HIMAGELIST CreateImageList1(UINT dpi) {
   const int side = DpiScale(common::kImageSide, dpi);
-  const HIMAGELIST list =
-      ImageList_Create(side, side, ILC_COLOR32, common::kImageListSize, 0);
+  const HIMAGELIST list = ImageList_Create(side, side, ILC_COLOR32, common::kImageListSize, 0);
   if (list == nullptr) return nullptr;
   for (int index = 0; index < common::kImageListSize; ++index) {
     const HBITMAP picture = CreateImageBitmap(index, dpi);

@@ -22,13 +22,12 @@ constexpr UINT kOpenWaitingFile = WM_APP + 1;
 std::wstring ApplicationTitle() {
   wchar_t path[MAX_PATH];
   const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-  return Wide(common::ApplicationTitle(Utf8(std::wstring_view(path, length)),
-                                       [](std::string_view text) {
-                                         std::wstring wide = Wide(text);
-                                         CharLowerBuffW(wide.data(),
-                                                        static_cast<DWORD>(wide.size()));
-                                         return Utf8(wide);
-                                       }));
+  return Wide(
+      common::ApplicationTitle(Utf8(std::wstring_view(path, length)), [](std::string_view text) {
+        std::wstring wide = Wide(text);
+        CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+        return Utf8(wide);
+      }));
 }
 
 }  // namespace
@@ -48,12 +47,12 @@ bool MainWindow::Create() {
   const UINT dpi = WindowDpi(nullptr);
   const common::Rect frame = common::kWindowFrame;
   dpi_ = dpi;
-  return CreateWindowOf({.class_name = kClassName,
-                         .title = L"SDI Application",
-                         .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                         .place = DpiScale(frame, dpi),
-                         .icon = LoadIconW(GetModuleHandleW(nullptr),
-                                           MAKEINTRESOURCEW(IDI_QUORVANE))});
+  return CreateWindowOf(
+      {.class_name = kClassName,
+       .title = L"SDI Application",
+       .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+       .place = DpiScale(frame, dpi),
+       .icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QUORVANE))});
 }
 
 void MainWindow::OnCreate() {

@@ -67,6 +67,7 @@ void MainWindow::CreateControls() {
         break;
       case common::ControlKind::kStatusBar:
         control = CreateControl({.class_name = STATUSCLASSNAMEW,
+                                 .text = {},
                                  .style = CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER,
                                  .place = place,
                                  .parent = parent,
@@ -83,6 +84,7 @@ void MainWindow::CreateControls() {
 // texts placed over its right part as its children.
 void MainWindow::CreateToolBar(const common::ControlDescription& description, int id) {
   const HWND tool_bar = CreateControl({.class_name = TOOLBARCLASSNAMEW,
+                                       .text = {},
                                        .style = TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER |
                                                 CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_TOP,
                                        .place = DpiScale(description.place, dpi_),

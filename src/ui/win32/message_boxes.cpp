@@ -32,9 +32,8 @@ UINT BoxStyle(BoxKind kind) {
 
 int PresentBox(HWND owner, const BoxRequest& request) {
   if (Presenter()) return Presenter()(owner, request);
-  PrepareNextBox(request.kind == BoxKind::kCreateOrCancel
-                     ? Wide(common::kCreateButtonCaption)
-                     : std::wstring());
+  PrepareNextBox(request.kind == BoxKind::kCreateOrCancel ? Wide(common::kCreateButtonCaption)
+                                                          : std::wstring());
   return MessageBoxW(owner, request.text.c_str(), request.caption.c_str(), BoxStyle(request.kind));
 }
 

@@ -28,8 +28,8 @@ bool WindowBase::CreateWindowOf(const CreateArgs& args) {
   }
   const RECT& place = args.place;
   return CreateWindowExW(args.ex_style, args.class_name, args.title, args.style, place.left,
-                         place.top, place.right - place.left, place.bottom - place.top,
-                         args.parent, args.menu_or_id, instance, this) != nullptr;
+                         place.top, place.right - place.left, place.bottom - place.top, args.parent,
+                         args.menu_or_id, instance, this) != nullptr;
 }
 
 LRESULT CALLBACK WindowBase::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

@@ -39,8 +39,12 @@ class WindowBase {
     static_cast<void>(header);
     return 0;
   }
-  virtual void OnPaint(HDC dc, const RECT& dirty) { static_cast<void>(dc), static_cast<void>(dirty); }
-  virtual void OnSize(int width, int height) { static_cast<void>(width), static_cast<void>(height); }
+  virtual void OnPaint(HDC dc, const RECT& dirty) {
+    static_cast<void>(dc), static_cast<void>(dirty);
+  }
+  virtual void OnSize(int width, int height) {
+    static_cast<void>(width), static_cast<void>(height);
+  }
   virtual void OnDropFiles(HDROP drop) { static_cast<void>(drop); }
   virtual void OnDpiChanged(UINT dpi, const RECT& suggested) {
     static_cast<void>(dpi), static_cast<void>(suggested);

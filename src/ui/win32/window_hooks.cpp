@@ -67,9 +67,9 @@ LRESULT CALLBACK BeforeActivation(int code, WPARAM wparam, LPARAM lparam) {
 void Report(HWND window) {
   wchar_t title[512];
   const int length = GetWindowTextW(window, title, 512);
-  const std::string line = "activated: " + Utf8(std::wstring_view(title, static_cast<std::size_t>(
-                                                                            length < 0 ? 0 : length))) +
-                           "\n";
+  const std::string line =
+      "activated: " +
+      Utf8(std::wstring_view(title, static_cast<std::size_t>(length < 0 ? 0 : length))) + "\n";
   static platform::OutputDescriptor error(platform::StandardStream::kError);
   error.Write(line);
 }
