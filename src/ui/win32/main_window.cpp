@@ -162,7 +162,7 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
 }
 
 void MainWindow::ShowHint(std::string_view hint) {
-  SendMessageW(StatusBar(), SB_SETTEXTW, SB_SIMPLEID,
+  SendMessageW(StatusBar(), SB_SETTEXTW, 0,
                reinterpret_cast<LPARAM>(Wide(common::LongHint(hint)).c_str()));
 }
 
@@ -305,19 +305,18 @@ void MainWindow::CloseWindow() {
 }
 
 void MainWindow::ShowStatusText(std::string_view utf8_text) {
-  SendMessageW(StatusBar(), SB_SETTEXTW, SB_SIMPLEID,
-               reinterpret_cast<LPARAM>(Wide(utf8_text).c_str()));
+  SendMessageW(StatusBar(), SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(Wide(utf8_text).c_str()));
 }
 
 void MainWindow::ClearStatusText() {
-  SendMessageW(StatusBar(), SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(L""));
+  SendMessageW(StatusBar(), SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(L""));
 }
 
 std::wstring MainWindow::StatusText() const {
-  const auto length = static_cast<std::size_t>(
-      LOWORD(SendMessageW(StatusBar(), SB_GETTEXTLENGTHW, SB_SIMPLEID, 0)));
+  const auto length =
+      static_cast<std::size_t>(LOWORD(SendMessageW(StatusBar(), SB_GETTEXTLENGTHW, 0, 0)));
   std::wstring text(length + 1, L'\0');
-  SendMessageW(StatusBar(), SB_GETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.data()));
+  SendMessageW(StatusBar(), SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
   text.resize(length);
   return text;
 }

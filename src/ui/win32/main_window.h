@@ -93,6 +93,7 @@ class MainWindow : public WindowBase, public common::WindowShell {
 
  private:
   void CreateToolBar(const common::ControlDescription& description, int id);
+  void FillToolBar(UINT dpi);
   void CreateControls();
   void CreateMainMenu();
   void CreateAccelerators();

@@ -78,7 +78,7 @@ LRESULT CALLBACK AfterMessage(int code, WPARAM wparam, LPARAM lparam) {
   if (code == HC_ACTION) {
     const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lparam);
     if (sent.message == WM_ACTIVATE && LOWORD(sent.wParam) != WA_INACTIVE &&
-        GetParent(sent.hwnd) == nullptr) {
+        (GetWindowLongPtrW(sent.hwnd, GWL_STYLE) & WS_CHILD) == 0) {
       Hooks& hooks = State();
       if (hooks.report) Report(sent.hwnd);
       if (hooks.observer) hooks.observer(sent.hwnd);
