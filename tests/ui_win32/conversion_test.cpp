@@ -99,7 +99,7 @@ class ConversionTest : public WindowTest {};
 
 TEST_F(ConversionTest, FieldsShowWhatTheConvertProgramReportsForTheSameRecord) {
   MeasurementRecordBuilder record = GoodMeasurement();
-  record.ShortText(3, "\xE4\xF6 8-bit & text").ShortText(4, "");  // ANSI code page letters
+  record.ShortText(3, "\xE4\xF6 8-bit & text").ShortText(5, "");  // ANSI letters, an "&"; empty
   const std::string source = drive_.File("m1.dat");
   record.WriteTo(source);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "conversion/conversion_context.h"
+#include "good_measurement.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "ui/win32/main_window.h"
@@ -33,10 +34,6 @@ std::string WindowText(HWND window);
 std::string ClassOf(HWND window);
 // A window's place relative to its parent's client area.
 RECT PlaceInParent(HWND window);
-
-// A measurement that converts and shows every kind of field: three lines, parameters, mode 2
-// with its fields, a comma list, four short texts and a small picture.
-MeasurementRecordBuilder GoodMeasurement();
 
 // The window over a TempDrive with the ZOKA folders; boxes are recorded and answered with
 // `answer` (IDOK by default) instead of being shown.
