@@ -54,8 +54,9 @@ void WindowCommands::RunGuarded(const std::function<void()>& command) {
     ShowError(error.what());
   }
   running_ = false;
-  if (showed_waiting_) shell_.ClearStatusText();
-  showed_waiting_ = false;
+  // The waiting text is over, and a hint shown when the command began belongs to the item
+  // it came from, which its dialogs and boxes have since taken the pointer from.
+  shell_.ClearStatusText();
 }
 
 void WindowCommands::ShowError(std::string_view message) {
@@ -144,7 +145,6 @@ void WindowCommands::ConversionDisplay::ShowMessage(std::string_view text) {
 }
 
 void WindowCommands::ConversionDisplay::ShowWaiting(std::string_view text) {
-  commands_.showed_waiting_ = true;
   commands_.shell_.ShowStatusText(text);
 }
 

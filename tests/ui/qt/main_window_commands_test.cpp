@@ -22,8 +22,8 @@
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
-#include "ui/application_title.h"
-#include "ui/sdimain.h"
+#include "ui/qt/application_title.h"
+#include "ui/qt/sdimain.h"
 
 using quorvane::testing::GoodMeasurement;
 using quorvane::testing::MeasurementRecordBuilder;

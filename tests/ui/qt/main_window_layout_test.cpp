@@ -22,7 +22,7 @@
 #include <QtTest>
 
 #include "support/test_context.h"
-#include "ui/sdimain.h"
+#include "ui/qt/sdimain.h"
 
 using quorvane::ui::TSDIAppForm;
 

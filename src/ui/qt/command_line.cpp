@@ -1,4 +1,4 @@
-#include "ui/command_line.h"
+#include "ui/qt/command_line.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "support/test_context.h"
-#include "ui/about.h"
-#include "ui/sdimain.h"
+#include "ui/qt/about.h"
+#include "ui/qt/sdimain.h"
 
 using quorvane::ui::TAboutBox;
 using quorvane::ui::TSDIAppForm;

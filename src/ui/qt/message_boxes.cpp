@@ -1,10 +1,11 @@
-#include "ui/message_boxes.h"
+#include "ui/qt/message_boxes.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
 #include <string>
 
-#include "ui/application_title.h"
+#include "ui/common/application_title.h"
+#include "ui/common/window_texts.h"
 
 namespace quorvane::ui {
 namespace {
@@ -32,19 +33,16 @@ void PrepareMessageBox(QMessageBox& box, std::string_view utf8_text) {
 }
 
 void PrepareErrorBox(QMessageBox& box, std::string_view utf8_message) {
-  PrepareBox(box, QMessageBox::Critical, ErrorBoxText(std::string(utf8_message)));
+  PrepareBox(box, QMessageBox::Critical, common::ErrorBoxText(utf8_message));
 }
 
-bool AskToCreateFolders(QMessageBox& box, const std::string& missing, const std::string& zoka,
-                        const std::string& zoka_temp, const BoxPresenter& present) {
-  const std::string text =
-      "The folder " + missing + " does not exist.\n\nQuorvane exports each file's picture to " +
-      zoka + " and passes its spectrum through " + zoka_temp +
-      " (C:\\ZOKA and C:\\ZOKA\\TEMP in its messages). Nothing is converted without them.\n\n"
-      "Create both folders now?";
-  PrepareBox(box, QMessageBox::Question, text);
+bool AskToCreateFolders(QMessageBox& box, std::string_view question, const BoxPresenter& present) {
+  PrepareBox(box, QMessageBox::Question, question);
   box.setStandardButtons(QMessageBox::NoButton);
-  QPushButton* create = box.addButton(QStringLiteral("&Create"), QMessageBox::AcceptRole);
+  QPushButton* create =
+      box.addButton(QString::fromUtf8(common::kCreateButtonCaption.data(),
+                                      static_cast<qsizetype>(common::kCreateButtonCaption.size())),
+                    QMessageBox::AcceptRole);
   QPushButton* cancel = box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(create);
   box.setEscapeButton(cancel);

@@ -19,7 +19,7 @@
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
-#include "ui/sdimain.h"
+#include "ui/qt/sdimain.h"
 
 using quorvane::testing::MeasurementRecordBuilder;
 using quorvane::testing::TempDrive;

@@ -13,7 +13,7 @@ LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/desktop_libraries.lsan
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 
-window=$("$(dirname "$0")/../../scripts/wait-for-window.sh" '^SDI Application$')
+window=$("$(dirname "$0")/../../../scripts/wait-for-window.sh" '^SDI Application$')
 
 # The file given on the command line is converted as soon as the event loop runs.
 sleep 2

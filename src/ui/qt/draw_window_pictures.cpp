@@ -1,10 +1,18 @@
-#include "ui/image_list.h"
-
+// Paints the window's pictures (the fifteen of ImageList1 and the program's icon) and writes
+// them as ui/common/image_pictures.cpp, the pixels every toolkit's window shows:
+//   draw_window_pictures > src/ui/common/image_pictures.cpp && clang-format -i that file
+// The pictures are painted with antialiasing, and the "?" and "i" with the machine's bold
+// face, so a run on another machine may differ in a few pixels: run it only to change them.
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <cstdio>
 #include <functional>
 
-namespace quorvane::ui {
 namespace {
 
 constexpr int kSide = 16;
@@ -131,9 +139,7 @@ QIcon Painted(const std::function<void(QPainter&)>& draw) {
   return QIcon(pixmap);
 }
 
-}  // namespace
-
-QList<QIcon> CreateImageList() {
+QList<QIcon> PaintImageList() {
   return {
       Painted(DrawCut),
       Painted(DrawCopy),
@@ -153,7 +159,7 @@ QList<QIcon> CreateImageList() {
   };
 }
 
-QPixmap ProgramIconPicture() {
+QPixmap PaintProgramIcon() {
   QPixmap pixmap(32, 32);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
@@ -174,4 +180,52 @@ QPixmap ProgramIconPicture() {
   return pixmap;
 }
 
-}  // namespace quorvane::ui
+constexpr const char* kImageNames[] = {"cut",  "copy",        "paste", "undo",    "delete",
+                                       "find", "new",         "open",  "save",    "print",
+                                       "help", "information", "back",  "forward", "window"};
+
+void WritePixels(const QImage& picture, const char* indent) {
+  const QImage straight = picture.convertToFormat(QImage::Format_ARGB32);
+  int column = 0;
+  for (int y = 0; y < straight.height(); ++y) {
+    for (int x = 0; x < straight.width(); ++x) {
+      std::printf("%s0x%08xu,", column == 0 ? indent : " ", straight.pixel(x, y));
+      if (++column == 6) {
+        std::printf("\n");
+        column = 0;
+      }
+    }
+  }
+  if (column != 0) std::printf("\n");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication application(argc, argv);
+  const QList<QIcon> images = PaintImageList();
+  std::printf(
+      "// The pixels of the window's pictures, drawn once with antialiasing and kept here so "
+      "that\n// every toolkit shows the same ones. Written by draw_window_pictures "
+      "(src/ui/qt).\n#include \"ui/common/image_pictures.h\"\n\n#include <array>\n\n"
+      "namespace quorvane::ui::common {\nnamespace {\n\nusing Picture = "
+      "std::array<std::uint32_t, kImageSide * kImageSide>;\n\n// clang-format off\n"
+      "constexpr std::array<Picture, kImageListSize> kImageList = {{\n");
+  for (qsizetype i = 0; i < images.size(); ++i) {
+    std::printf("    // %d: %s\n    {{\n", static_cast<int>(i), kImageNames[i]);
+    WritePixels(images.at(i).pixmap(kSide, kSide).toImage(), "        ");
+    std::printf("    }},\n");
+  }
+  std::printf(
+      "}};\n\nconstexpr std::array<std::uint32_t, kProgramIconSide * kProgramIconSide> "
+      "kProgramIcon = {{\n");
+  WritePixels(PaintProgramIcon().toImage(), "    ");
+  std::printf(
+      "}};\n// clang-format on\n\n}  // namespace\n\n"
+      "std::span<const std::uint32_t, kImageSide * kImageSide> ImageListPicture(int index) {\n"
+      "  return kImageList.at(static_cast<std::size_t>(index));\n}\n\n"
+      "std::span<const std::uint32_t, kProgramIconSide * kProgramIconSide> "
+      "ProgramIconPixels() {\n  return kProgramIcon;\n}\n\n"
+      "}  // namespace quorvane::ui::common\n");
+  return 0;
+}

@@ -15,9 +15,9 @@
 #include "sample/sample_record.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
-#include "ui/about.h"
-#include "ui/application_title.h"
-#include "ui/sdimain.h"
+#include "ui/qt/about.h"
+#include "ui/qt/application_title.h"
+#include "ui/qt/sdimain.h"
 
 namespace {
 

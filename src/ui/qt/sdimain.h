@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
-#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -11,8 +10,9 @@
 #include <string_view>
 
 #include "conversion/conversion_context.h"
-#include "conversion/result_view.h"
-#include "ui/message_boxes.h"
+#include "ui/common/window_commands.h"
+#include "ui/common/window_shell.h"
+#include "ui/qt/message_boxes.h"
 
 class QFileDialog;
 class QMimeData;
@@ -24,10 +24,12 @@ namespace quorvane::ui {
 
 class TAboutBox;
 
-// The program's one main window: menu, toolbar, status bar, the picture area Image1 and
-// the display fields the conversion writes. Every control carries its name as objectName,
-// and its geometry is relative to the client area below the menu bar.
-class TSDIAppForm : public QMainWindow, public conversion::ResultView {
+// The program's one main window, drawn by Qt from the shared description of the window:
+// menu, toolbar, status bar, the picture area Image1 and the display fields the conversion
+// writes. Every control carries its name as objectName, and its geometry is relative to the
+// client area below the menu bar. The commands are the shared ones; this window is their
+// WindowShell.
+class TSDIAppForm : public QMainWindow, public common::WindowShell {
   Q_OBJECT
 
  public:
@@ -41,6 +43,7 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   // The About box that Help > About shows; without one the command does nothing.
   void SetAboutBox(TAboutBox* about_box) { about_box_ = about_box; }
   // Replace OpenDialog (until a null chooser is set) and the modal message boxes, for tests.
+  // OpenDialog is pointed at its starting folder before the chooser is asked.
   void SetFileChooser(FileChooser chooser) { choose_file_ = std::move(chooser); }
   void SetBoxPresenter(BoxPresenter presenter) { present_box_ = std::move(presenter); }
 
@@ -53,57 +56,54 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   QWidget* ClientArea() const { return client_; }
 
   // Opens and converts the file at this native path, as File > Open does with the file the
-  // user chose; an error that ends the conversion is shown in the error box.
+  // user chose; a file that cannot be read is reported in one box with the system's reason.
   void OpenFile(const std::string& native_path);
-  // The file named on the command line: one that cannot be read is reported in one box with
-  // the system's reason; any other is opened as OpenFile does.
-  void OpenStartFile(const std::string& native_path);
+  // The file named on the command line, opened as OpenFile does.
+  void OpenStartFile(const std::string& native_path) { OpenFile(native_path); }
 
   void SetText(std::string_view field, std::string_view utf8_text) override;
   void ShowPicture(std::span<const std::uint8_t> bitmap) override;
   void ShowMessage(std::string_view utf8_text) override;
-  // While another conversion uses the ZOKA folder the status bar says so and the window
-  // goes on handling events; closing it gives the wait up.
-  void ShowWaiting(std::string_view utf8_text) override;
-  bool KeepWaiting() override;
 
-  void FileNew1Execute();
-  void FileOpen1Execute();
-  void FileSave1Execute();
-  void FileExit1Execute();
-  void HelpAbout1Execute();
+  void FileNew1Execute() { commands_.FileNew1Execute(); }
+  void FileOpen1Execute() { commands_.FileOpen1Execute(); }
+  void FileSave1Execute() { commands_.FileSave1Execute(); }
+  void FileExit1Execute() { commands_.FileExit1Execute(); }
+  void HelpAbout1Execute() { commands_.HelpAbout1Execute(); }
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
+  // WindowShell
+  std::optional<std::string> ChooseSourceFile(const std::string& folder) override;
+  bool AskCreateOrCancel(std::string_view text) override;
+  void ShowErrorBox(std::string_view text) override;
+  void ShowAboutBox() override;
+  void CloseWindow() override;
+  void ShowStatusText(std::string_view text) override;
+  void ClearStatusText() override;
+  bool HandlePendingEvents() override;
+
   void CreateActions();
   void CreateClientArea();
-  void CreateToolBar();
   void CreateControls();
-  void CreateStatusBar();
   void CreateMainMenu();
-  void AddMenuItem(QMenu* menu, const char* name, QAction* action);
+  void AddMenuItem(QMenu* menu, const QString& name, QAction* action);
   void SetTabOrder();
   void ConnectCommands();
   void PlaceWindow();
   void AcceptDroppedFiles();
 
-  QAction* Action(const char* name) const;
-  void RunCommand(void (TSDIAppForm::*handler)());
-  void RunGuarded(const std::function<void()>& command);
-  void ConvertAndShow(const std::string& native_path);
-  bool RefuseConvertedRecord(const std::string& native_path);
-  bool ZokaFoldersReady();
-  void ClearWhatThisConversionDidNotShow();
+  QAction* Action(std::string_view name) const;
   static std::optional<std::string> DroppedFile(const QMimeData* dropped);
-  void ShowError(std::string_view utf8_message);
   std::optional<std::string> RunOpenDialog();
 
-  conversion::ConversionContext& context_;
+  common::WindowCommands commands_;
   QList<QIcon> image_list_;
   QObject* action_list_ = nullptr;
   QWidget* client_ = nullptr;
@@ -114,13 +114,7 @@ class TSDIAppForm : public QMainWindow, public conversion::ResultView {
   TAboutBox* about_box_ = nullptr;
   FileChooser choose_file_;
   BoxPresenter present_box_;
-  // A command is running; commands asked for meanwhile (while it waits) are not started.
-  bool command_running_ = false;
   bool closed_ = false;
-  bool showed_waiting_ = false;
-  // What the running conversion has shown, so that what it did not show can be cleared.
-  QSet<QString> written_fields_;
-  bool picture_shown_ = false;
 };
 
 }  // namespace quorvane::ui

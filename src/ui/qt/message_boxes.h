@@ -19,9 +19,8 @@ void PrepareMessageBox(QMessageBox& box, std::string_view utf8_text);
 // The box for an error that ended a command: the error icon, OK and the application title.
 void PrepareErrorBox(QMessageBox& box, std::string_view utf8_message);
 
-// Says that the folder `missing` does not exist and offers to make both ZOKA and ZOKA/TEMP
-// (paths in UTF-8): Create (Enter) or Cancel (Esc). Whether the user chose Create.
-bool AskToCreateFolders(QMessageBox& box, const std::string& missing, const std::string& zoka,
-                        const std::string& zoka_temp, const BoxPresenter& present);
+// Asks `question`, whether to make the ZOKA folders: Create (Enter) or Cancel (Esc).
+// Whether the user chose Create.
+bool AskToCreateFolders(QMessageBox& box, std::string_view question, const BoxPresenter& present);
 
 }  // namespace quorvane::ui

@@ -20,8 +20,8 @@
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
-#include "ui/command_line.h"
-#include "ui/sdimain.h"
+#include "ui/qt/command_line.h"
+#include "ui/qt/sdimain.h"
 
 using quorvane::testing::GoodMeasurement;
 using quorvane::testing::MeasurementRecordBuilder;

@@ -8,10 +8,10 @@
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
 #include "platform/argument_bytes.h"
-#include "ui/about.h"
-#include "ui/application_title.h"
-#include "ui/command_line.h"
-#include "ui/sdimain.h"
+#include "ui/qt/about.h"
+#include "ui/qt/application_title.h"
+#include "ui/qt/command_line.h"
+#include "ui/qt/sdimain.h"
 
 int main(int argc, char* argv[]) {
   // The snapshot is of the environment the program was started with, before any window.

@@ -20,7 +20,7 @@
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
-#include "ui/sdimain.h"
+#include "ui/qt/sdimain.h"
 
 using quorvane::testing::MeasurementRecordBuilder;
 using quorvane::testing::TempDrive;
@@ -247,26 +247,34 @@ void MainWindowFirstUseTest::AStartFileThatCannotBeReadIsReportedOnce() {
   QVERIFY(!fs::exists(drive.Zoka() + "/xxxx.BMP"));
 }
 
+// Each field's tooltip says what the field shows and from where in the record, then the
+// field's whole text, which its width may cut.
 void MainWindowFirstUseTest::EditFieldsShowTheirWholeTextAsTooltip() {
   TempDrive drive;
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
   Prepare(form);
   auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit14"));
-  QCOMPARE(edit->toolTip(), "Edit14");
+  const QString shows = QStringLiteral("Edit14 shows the third short text (record: ShortText3)");
+  QCOMPARE(edit->toolTip(), shows + "\n\nEdit14");
 
   const QString long_text = QStringLiteral("Sample 24 of the long series, second run");
   form.SetText("Edit14", long_text.toStdString());
   QVERIFY(edit->fontMetrics().horizontalAdvance(long_text) > edit->width());
-  QCOMPARE(edit->toolTip(), long_text);
+  QCOMPARE(edit->toolTip(), shows + "\n\n" + long_text);
 
   edit->setFocus();
   edit->selectAll();
   QTest::keyClicks(edit, "typed");
-  QCOMPARE(edit->toolTip(), "typed");
+  QCOMPARE(edit->toolTip(), shows + "\n\ntyped");
+  form.SetText("Edit14", "");
+  QCOMPARE(edit->toolTip(), shows);
   for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
-    QCOMPARE(field->toolTip(), field->text());
+    QVERIFY(field->toolTip().startsWith(field->objectName() + " shows "));
+    QVERIFY(field->toolTip().endsWith(field->text()));
   }
+  QCOMPARE(form.findChild<QLabel*>(QStringLiteral("StaticText9"))->toolTip(),
+           "StaticText9 shows the number of spectrum points (record: LineCount)");
 }
 
 void MainWindowFirstUseTest::CtrlQClosesTheWindow() {

@@ -1,4 +1,4 @@
-#include "ui/sdimain.h"
+#include "ui/qt/sdimain.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -8,37 +8,38 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <exception>
 #include <utility>
 
-#include "conversion/convert_chosen_file.h"
-#include "conversion/save_converted_file.h"
 #include "picture/bitmap_file.h"
-#include "platform/errors.h"
-#include "platform/exception.h"
-#include "ui/about.h"
-#include "ui/action_list.h"
-#include "ui/edit_actions.h"
-#include "ui/image_list.h"
-#include "ui/native_path.h"
+#include "ui/common/window_actions.h"
+#include "ui/common/window_layout.h"
+#include "ui/qt/about.h"
+#include "ui/qt/action_list.h"
+#include "ui/qt/edit_actions.h"
+#include "ui/qt/image_list.h"
+#include "ui/qt/native_path.h"
 
 namespace quorvane::ui {
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
 
 TSDIAppForm::TSDIAppForm(conversion::ConversionContext& context, QWidget* parent)
-    : QMainWindow(parent), context_(context), present_box_(ModalBoxPresenter()) {
-  setObjectName(QStringLiteral("SDIAppForm"));
-  setWindowTitle(QStringLiteral("SDI Application"));
+    : QMainWindow(parent), commands_(context, *this), present_box_(ModalBoxPresenter()) {
+  setObjectName(FromUtf8(common::kWindowName));
+  setWindowTitle(FromUtf8(common::kWindowCaption));
   setWindowIcon(ProgramIconPicture());
   image_list_ = CreateImageList();
   CreateActions();
   CreateClientArea();
-  CreateToolBar();
   CreateControls();
-  CreateStatusBar();
   CreateMainMenu();
   SetTabOrder();
   ConnectCommands();
@@ -57,26 +58,29 @@ void TSDIAppForm::CreateActions() {
 void TSDIAppForm::CreateMainMenu() {
   QMenuBar* main_menu = menuBar();
   main_menu->setObjectName(QStringLiteral("MainMenu1"));
-
-  QMenu* file = main_menu->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("File1"));
-  file->menuAction()->setStatusTip(QStringLiteral("File related commands"));
-  AddMenuItem(file, "FileOpenItem", Action("FileOpen1"));
-  AddMenuItem(file, "FileSaveItem", Action("FileSave1"));
-  file->addSeparator()->setObjectName(QStringLiteral("N1"));
-  AddMenuItem(file, "FileExitItem", Action("FileExit1"));
-
-  QMenu* help = main_menu->addMenu(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Help1"));
-  help->menuAction()->setStatusTip(QStringLiteral("Help topics"));
-  AddMenuItem(help, "HelpAboutItem", Action("HelpAbout1"));
+  QMap<QString, QMenu*> menus;
+  for (const common::MenuEntry& entry : common::MainMenu()) {
+    const QString name = FromUtf8(entry.name);
+    if (entry.parent.empty()) {
+      QMenu* menu = main_menu->addMenu(FromUtf8(entry.caption));
+      menu->setObjectName(name);
+      menu->menuAction()->setStatusTip(FromUtf8(entry.hint));
+      // A hint belongs to the item under the pointer: it goes when the menu closes.
+      connect(menu, &QMenu::aboutToHide, this, &TSDIAppForm::ClearStatusText);
+      menus.insert(name, menu);
+    } else if (entry.separator) {
+      menus.value(FromUtf8(entry.parent))->addSeparator()->setObjectName(name);
+    } else {
+      AddMenuItem(menus.value(FromUtf8(entry.parent)), name, Action(entry.action));
+    }
+  }
 }
 
 // A menu item of its own name that shows and runs its action. The action itself, added to
 // the window, answers the shortcut; the item only shows it, so that no key is taken twice.
-void TSDIAppForm::AddMenuItem(QMenu* menu, const char* name, QAction* action) {
+void TSDIAppForm::AddMenuItem(QMenu* menu, const QString& name, QAction* action) {
   auto* item = new QAction(menu);
-  item->setObjectName(QString::fromLatin1(name));
+  item->setObjectName(name);
   item->setShortcutContext(Qt::WidgetShortcut);
   const auto follow_action = [item, action] {
     item->setText(action->text());
@@ -129,23 +133,25 @@ QFileDialog& TSDIAppForm::SaveDialog() {
 }
 
 void TSDIAppForm::ConnectCommands() {
-  using Handler = void (TSDIAppForm::*)();
+  using Handler = void (common::WindowCommands::*)();
   const std::pair<const char*, Handler> commands[] = {
-      {"FileNew1", &TSDIAppForm::FileNew1Execute},
-      {"FileOpen1", &TSDIAppForm::FileOpen1Execute},
-      {"FileSave1", &TSDIAppForm::FileSave1Execute},
-      {"FileSaveAs1", &TSDIAppForm::FileSave1Execute},
-      {"FileExit1", &TSDIAppForm::FileExit1Execute},
-      {"HelpAbout1", &TSDIAppForm::HelpAbout1Execute},
+      {"FileNew1", &common::WindowCommands::FileNew1Execute},
+      {"FileOpen1", &common::WindowCommands::FileOpen1Execute},
+      {"FileSave1", &common::WindowCommands::FileSave1Execute},
+      {"FileSaveAs1", &common::WindowCommands::FileSave1Execute},
+      {"FileExit1", &common::WindowCommands::FileExit1Execute},
+      {"HelpAbout1", &common::WindowCommands::HelpAbout1Execute},
   };
   for (const auto& [name, handler] : commands) {
     // An init-capture: clang before version 16 cannot capture a structured binding.
     connect(Action(name), &QAction::triggered, this,
-            [this, command = handler] { RunCommand(command); });
+            [this, command = handler] { (commands_.*command)(); });
   }
   new StandardEditActions(*this, *Action("EditCut1"), *Action("EditCopy1"), *Action("EditPaste1"));
-  // Ctrl+Q quits as on every desktop; Exit itself keeps no shortcut of its own.
-  auto* quit = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+  auto* quit = new QShortcut(
+      QKeySequence(QString::fromStdString(common::ShortcutText(common::kQuitShortcut)),
+                   QKeySequence::PortableText),
+      this);
   quit->setObjectName(QStringLiteral("QuitShortcut"));
   connect(quit, &QShortcut::activated, Action("FileExit1"), &QAction::trigger);
 }
@@ -153,39 +159,11 @@ void TSDIAppForm::ConnectCommands() {
 void TSDIAppForm::PlaceWindow() {
   // The layout fixes the client area; the frame around it belongs to the window manager.
   resize(client_->width(), client_->height() + menuBar()->sizeHint().height());
-  move(-4, -4);
+  move(common::kWindowFrame.left, common::kWindowFrame.top);
 }
 
-QAction* TSDIAppForm::Action(const char* name) const {
-  return action_list_->findChild<QAction*>(QString::fromLatin1(name));
-}
-
-// An error that escaped a slot would cross Qt's event loop, which Qt does not allow; every
-// command therefore runs here, and an error ends only the command that raised it.
-void TSDIAppForm::RunCommand(void (TSDIAppForm::*handler)()) {
-  RunGuarded([this, handler] { (this->*handler)(); });
-}
-
-void TSDIAppForm::RunGuarded(const std::function<void()>& command) {
-  if (command_running_) return;
-  const QScopedValueRollback running(command_running_, true);
-  try {
-    command();
-  } catch (const EWaitAbandoned&) {
-    // The window was closed while the command waited: there is no one left to tell.
-  } catch (const quorvane::Exception& error) {
-    ShowError(error.Message());
-  } catch (const std::exception& error) {
-    ShowError(error.what());
-  }
-  if (showed_waiting_) status_bar_->clearMessage();
-  showed_waiting_ = false;
-}
-
-void TSDIAppForm::ShowError(std::string_view utf8_message) {
-  QMessageBox box;
-  PrepareErrorBox(box, utf8_message);
-  present_box_(box);
+QAction* TSDIAppForm::Action(std::string_view name) const {
+  return action_list_->findChild<QAction*>(FromUtf8(name));
 }
 
 bool TSDIAppForm::event(QEvent* event) {
@@ -198,29 +176,21 @@ bool TSDIAppForm::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+// A tool button's hint goes when the pointer leaves it, also when a command it ran has kept
+// the pointer's moves from it meanwhile.
+bool TSDIAppForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Leave) ClearStatusText();
+  return QMainWindow::eventFilter(watched, event);
+}
+
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
   closed_ = true;
   QMainWindow::closeEvent(event);
 }
 
-void TSDIAppForm::FileNew1Execute() {}
-
-void TSDIAppForm::FileOpen1Execute() {
-  const std::optional<std::string> path = choose_file_ ? choose_file_() : RunOpenDialog();
-  if (!path) return;
-  ConvertAndShow(*path);
-}
-
-void TSDIAppForm::FileSave1Execute() {
-  conversion::SaveConvertedFile(context_, *this);
-}
-
-void TSDIAppForm::FileExit1Execute() {
-  close();
-}
-
-void TSDIAppForm::HelpAbout1Execute() {
-  if (about_box_) about_box_->exec();
+std::optional<std::string> TSDIAppForm::ChooseSourceFile(const std::string& folder) {
+  if (!folder.empty()) OpenDialog().setDirectory(QString::fromUtf8(folder));
+  return choose_file_ ? choose_file_() : RunOpenDialog();
 }
 
 std::optional<std::string> TSDIAppForm::RunOpenDialog() {
@@ -236,13 +206,45 @@ std::optional<std::string> TSDIAppForm::RunOpenDialog() {
   return NativePathOf(chosen.first());
 }
 
+bool TSDIAppForm::AskCreateOrCancel(std::string_view text) {
+  QMessageBox box;
+  return AskToCreateFolders(box, text, present_box_);
+}
+
+void TSDIAppForm::ShowErrorBox(std::string_view text) {
+  QMessageBox box;
+  PrepareErrorBox(box, text);
+  present_box_(box);
+}
+
+void TSDIAppForm::ShowAboutBox() {
+  if (about_box_) about_box_->exec();
+}
+
+void TSDIAppForm::CloseWindow() {
+  close();
+}
+
+void TSDIAppForm::ShowStatusText(std::string_view text) {
+  status_bar_->showMessage(FromUtf8(text));
+}
+
+void TSDIAppForm::ClearStatusText() {
+  status_bar_->clearMessage();
+}
+
+// While another conversion uses the ZOKA folder the window goes on handling events; closing
+// it gives the wait up.
+bool TSDIAppForm::HandlePendingEvents() {
+  QCoreApplication::processEvents();
+  return !closed_;
+}
+
 void TSDIAppForm::SetText(std::string_view field, std::string_view utf8_text) {
-  const QString name = QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size()));
-  const QString text =
-      QString::fromUtf8(utf8_text.data(), static_cast<qsizetype>(utf8_text.size()));
+  const QString name = FromUtf8(field);
+  const QString text = FromUtf8(utf8_text);
   QWidget* control = client_->findChild<QWidget*>(name);
   Q_ASSERT_X(control, "SetText", "the conversion names a control the window does not have");
-  written_fields_.insert(name);
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(text);
     // The field shows the beginning of a text longer than itself, not its end.
@@ -257,19 +259,11 @@ void TSDIAppForm::SetText(std::string_view field, std::string_view utf8_text) {
 }
 
 void TSDIAppForm::ShowPicture(std::span<const std::uint8_t> bitmap) {
+  if (bitmap.empty()) {
+    image_->clear();
+    return;
+  }
   image_->setPixmap(QPixmap::fromImage(picture::DecodeBitmap(bitmap)));
-  picture_shown_ = true;
-}
-
-void TSDIAppForm::ShowWaiting(std::string_view utf8_text) {
-  showed_waiting_ = true;
-  status_bar_->showMessage(
-      QString::fromUtf8(utf8_text.data(), static_cast<qsizetype>(utf8_text.size())));
-}
-
-bool TSDIAppForm::KeepWaiting() {
-  QCoreApplication::processEvents();
-  return !closed_;
 }
 
 void TSDIAppForm::ShowMessage(std::string_view utf8_text) {

@@ -1,4 +1,4 @@
-#include "ui/edit_actions.h"
+#include "ui/qt/edit_actions.h"
 
 #include <QApplication>
 #include <QClipboard>
