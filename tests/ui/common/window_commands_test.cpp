@@ -165,7 +165,9 @@ TEST_F(WindowCommandsTest, MissingFoldersAreAskedForAndMadeOnCreate) {
   Open(source);
   ASSERT_EQ(shell_.boxes.size(), 1u);
   EXPECT_EQ(shell_.boxes[0].kind, "question");
-  EXPECT_NE(shell_.boxes[0].text.find(drive_.Zoka() + " does not exist"), std::string::npos);
+  // The folder by its native path: on Windows ZOKA follows a backslash.
+  EXPECT_EQ(shell_.boxes[0].text.find("The folder " + drive_.Root()), 0u);
+  EXPECT_NE(shell_.boxes[0].text.find("ZOKA does not exist"), std::string::npos);
   EXPECT_FALSE(fs::exists(drive_.Zoka()));
   EXPECT_EQ(shell_.view.Field("StaticText1"), "<unset>");
 
