@@ -100,14 +100,9 @@ void WindowCommands::ConvertAndShow(const std::string& native_path) {
   if (!ZokaFoldersReady()) return;
   written_fields_.clear();
   picture_shown_ = false;
-  const conversion::ConversionOutcome outcome = [&] {
-    try {
-      return conversion::ConvertChosenFile(context_, display_, native_path);
-    } catch (...) {
-      ClearWhatThisConversionDidNotShow();
-      throw;
-    }
-  }();
+  // Only a wait that the window's closing gave up passes out of this, with no one to show to.
+  const conversion::ConversionOutcome outcome =
+      conversion::ConvertChosenFile(context_, display_, native_path);
   switch (outcome.kind) {
     case conversion::ConversionOutcome::Kind::kRefused:
       // Nothing was opened: the window still shows the file opened before.

@@ -36,7 +36,7 @@ TAboutBox::TAboutBox(QWidget* parent)
   setFixedSize(common::kAboutBoxWidth, common::kAboutBoxHeight);
   // A small, narrow face, so each notice fits the width its label is given.
   QFont small = font();
-  small.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+  small.setFamilies({FromUtf8(common::kAboutBoxFontName), QStringLiteral("DejaVu Sans Condensed")});
   small.setStretch(QFont::Condensed);
   small.setPixelSize(common::kAboutBoxFontPixels);
   setFont(small);

@@ -106,7 +106,7 @@ QFileDialog* MakeAllFilesDialog(QWidget* parent, const char* name) {
   auto* dialog = new QFileDialog(parent);
   dialog->setObjectName(QString::fromLatin1(name));
   dialog->setOption(QFileDialog::DontUseNativeDialog);
-  dialog->setNameFilter(QStringLiteral("All Files (*.*)"));
+  dialog->setNameFilter(FromUtf8(common::kOpenDialogFilterName));
   if (auto* listing = dialog->findChild<QFileSystemModel*>()) listing->setNameFilters({});
   return dialog;
 }
