@@ -59,6 +59,10 @@ bool TSDIAppForm::ZokaFoldersReady() {
       platform::FindMissingZokaFolder(folders);
   if (!missing) return true;
   const std::string shown = platform::NativePathToUtf8(missing->path);
+  if (!missing->unreachable_reason.empty()) {
+    ShowError("Cannot reach the folder " + shown + ": " + missing->unreachable_reason);
+    return false;
+  }
   if (missing->exists_as_other) {
     ShowError(shown + " is not a folder; ZOKA and ZOKA/TEMP must be folders");
     return false;
