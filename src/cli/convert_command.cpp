@@ -29,6 +29,7 @@
 #include "platform/path_parts.h"
 #include "platform/readable_file.h"
 #include "platform/text_encoding.h"
+#include "quorvane_version.h"
 
 namespace quorvane::cli {
 namespace {
