@@ -173,7 +173,9 @@ TEST(ConvertOptions, OptionsMayComeAnywhereBeforeADoubleDash) {
                                     {options.skip_existing, "skip-existing"},
                                     {options.quiet, "quiet"},
                                     {options.no_lock, "no-lock"}}) {
-      if (set) switches += (switches.empty() ? "" : " ") + std::string(name);
+      if (!set) continue;
+      if (!switches.empty()) switches += ' ';
+      switches += name;
     }
     EXPECT_EQ(switches, c.switches);
     EXPECT_EQ(options.paths, c.paths);
