@@ -30,10 +30,8 @@ target_include_directories(quorvane_qt_parts_for_windows SYSTEM PRIVATE
   ${QUORVANE_HOST_QT_HEADERS}/QtGui
   ${QUORVANE_HOST_QT_HEADERS}/QtSvg
   ${QUORVANE_HOST_QT_HEADERS}/QtWidgets)
-target_compile_definitions(quorvane_qt_parts_for_windows PRIVATE
-  QUORVANE_VERSION="${PROJECT_VERSION}")
 # For their headers and definitions only: nothing is linked.
 target_link_libraries(quorvane_qt_parts_for_windows PRIVATE
   quorvane_conversion quorvane_window_model quorvane_picture quorvane_platform
   quorvane_environment
-  quorvane_inspect_lib quorvane_records quorvane_command_line)
+  quorvane_inspect_lib quorvane_records quorvane_command_line quorvane_version)

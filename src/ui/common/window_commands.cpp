@@ -71,6 +71,10 @@ bool WindowCommands::ZokaFoldersReady() {
       platform::FindMissingZokaFolder(folders);
   if (!missing) return true;
   const std::string shown = platform::NativePathToUtf8(missing->path);
+  if (!missing->unreachable_reason.empty()) {
+    ShowError("Cannot reach the folder " + shown + ": " + missing->unreachable_reason);
+    return false;
+  }
   if (missing->exists_as_other) {
     ShowError(ZokaFolderIsOtherText(shown));
     return false;

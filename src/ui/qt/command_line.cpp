@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "quorvane_version.h"
+
 namespace quorvane::ui {
 namespace {
 

@@ -20,6 +20,7 @@
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
+#include "support/version_text.h"
 #include "ui/qt/command_line.h"
 #include "ui/qt/sdimain.h"
 
@@ -176,10 +177,7 @@ void MainWindowOpeningTest::TheCommandLine_data() {
   QTest::addColumn<QByteArray>("out");
   QTest::addColumn<QByteArray>("error");
   const QByteArray none;
-  const QByteArray version = "quorvane " QUORVANE_VERSION
-                             "\nCopyright (C) 2026 Quorvane spectroscopy team.\n"
-                             "Licence: proprietary, all rights reserved. It may be used and "
-                             "copied within the laboratory only.\n";
+  const QByteArray version = QByteArray::fromStdString(quorvane::testing::VersionText("quorvane"));
   QTest::newRow("nothing") << std::vector<std::string>{} << -1 << none << none << none;
   QTest::newRow("file") << std::vector<std::string>{"/data/s1.dat"} << -1
                         << QByteArray("/data/s1.dat") << none << none;

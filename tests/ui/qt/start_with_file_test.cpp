@@ -11,6 +11,7 @@
 #include "records/converted_record.h"
 #include "support/program_runner.h"
 #include "support/record_builder.h"
+#include "support/required_tool.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::ui {
@@ -18,12 +19,9 @@ namespace {
 
 using Name = records::TConvertedRecord::Name;
 
-bool Installed(const char* tool) {
-  return testing::RunCommandLine(std::string("command -v ") + tool + " >/dev/null").status == 0;
-}
-
 TEST(StartWithFile, TheFileIsConvertedAtStartUpAndCtrlSSavesIt) {
-  if (!Installed("xvfb-run") || !Installed("xdotool")) GTEST_SKIP() << "needs xvfb-run and xdotool";
+  QUORVANE_REQUIRE_TOOL(testing::ToolInstalled("xvfb-run") && testing::ToolInstalled("xdotool"),
+                        "xvfb-run and xdotool");
   testing::TempDrive drive;
   const std::string source = drive.File("start up.dat");
   testing::MeasurementRecordBuilder builder;
