@@ -11,6 +11,7 @@
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
 #include "platform/exception.h"
+#include "platform/memory_files.h"
 #include "support/fuzz_drive.h"
 #include "support/measurement_file.h"
 #include "support/picture_view.h"
@@ -53,8 +54,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t>& file = fuzzing::MeasurementFile({data, size});
-  const std::string path = fuzzing::DriveFile("measurement.dat");
-  fuzzing::WriteFileBytes(path, file);
+  // The input is read from memory: writing and reading back 3 MB would cost more than the
+  // conversion. The files the conversion writes itself are real ones.
+  static const std::string path = fuzzing::DriveFile("measurement.dat");
+  platform::ServeFileFromMemory(path, file);
   // Every input starts from a new context's state, so that a finding does not depend on the
   // inputs before it.
   conversion::ConversionContext& context = Context();

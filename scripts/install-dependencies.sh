@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libicu-dev libgtest-dev googletest
           libbenchmark-dev locales qt6-qpa-plugins qt6-svg-dev librsvg2-bin desktop-file-utils
           appstream clang libclang-rt-14-dev xvfb xauth xdotool help2man bash-completion dpkg-dev
-          file lintian clang-format clang-tidy)
+          file lintian clang-format clang-tidy strace)
 # Locales with a decimal comma and with other code pages, for the conversion tests.
 locales=(de_DE el_GR en_GB en_US)
 case "${1:-}" in

@@ -27,6 +27,7 @@
 #include "platform/output_descriptor.h"
 #include "platform/path_parts.h"
 #include "platform/text_encoding.h"
+#include "quorvane_version.h"
 
 namespace quorvane::cli {
 namespace {

@@ -61,7 +61,7 @@ void ExportPicture(ConversionContext& context, ResultView& view, const TMeasurem
   const auto count = static_cast<std::size_t>(
       std::clamp<std::int64_t>(record.PictureSize(), 0, static_cast<std::int64_t>(data.size())));
   file.Write(data.first(count));
-  // "On reading" for a write: kept as the program has always written it.
+  // "On reading" for a write: the message as the lab's users and their notes know it.
   ReportPendingIoResult(io, view, "On reading " + prefix + " ");
   file.Close();
   ReportPendingIoResult(io, view, "On closing " + prefix + " ");

@@ -6,6 +6,7 @@
 #include "platform/float_text.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
+#include "support/required_tool.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
 
@@ -15,9 +16,8 @@ namespace {
 // The window's application object switches the C library to the user's locale, where
 // strtod and printf use a decimal comma. Every number text of a conversion must not care.
 TEST(CommaLocale, NumberTextsDoNotDependOnTheCLibraryLocale) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated on this machine";
-  }
+  QUORVANE_REQUIRE_TOOL(std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr,
+                        "the de_DE.UTF-8 locale generated");
   testing::TempDrive drive;
   ConversionContext context = testing::TestContext(drive.Root(), "de_DE.UTF-8");
   testing::MeasurementRecordBuilder builder;

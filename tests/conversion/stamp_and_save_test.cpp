@@ -150,8 +150,8 @@ TEST_F(StampAndSaveTest, NothingIsSavedBeforeAnyConversion) {
   EXPECT_FALSE(SaveConvertedFile(Context(), view_));
   EXPECT_FALSE(std::filesystem::exists(drive_.File(".vxq")));
   std::filesystem::current_path(cwd);
-  ASSERT_EQ(view_.messages.size(), 1u);
-  EXPECT_NE(view_.messages[0], "Saved in the same directory");
+  EXPECT_EQ(view_.messages,
+            std::vector<std::string>{"Nothing to save: no measurement file has been converted."});
 }
 
 TEST_F(StampAndSaveTest, NothingIsSavedAfterAConversionThatDidNotComplete) {

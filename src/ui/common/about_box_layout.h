@@ -14,6 +14,7 @@ inline constexpr std::string_view kAboutBoxName = "AboutBox";
 inline constexpr std::string_view kAboutBoxCaption = "About";
 inline constexpr int kAboutBoxWidth = 298;
 inline constexpr int kAboutBoxHeight = 218;
+inline constexpr std::string_view kAboutBoxFontName = "MS Sans Serif";
 inline constexpr int kAboutBoxFontPixels = 11;
 
 enum class AboutItemKind {

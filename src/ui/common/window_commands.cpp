@@ -54,8 +54,9 @@ void WindowCommands::RunGuarded(const std::function<void()>& command) {
     ShowError(error.what());
   }
   running_ = false;
-  if (showed_waiting_) shell_.ClearStatusText();
-  showed_waiting_ = false;
+  // The waiting text is over, and a hint shown when the command began belongs to the item
+  // it came from, which its dialogs and boxes have since taken the pointer from.
+  shell_.ClearStatusText();
 }
 
 void WindowCommands::ShowError(std::string_view message) {
@@ -70,6 +71,10 @@ bool WindowCommands::ZokaFoldersReady() {
       platform::FindMissingZokaFolder(folders);
   if (!missing) return true;
   const std::string shown = platform::NativePathToUtf8(missing->path);
+  if (!missing->unreachable_reason.empty()) {
+    ShowError("Cannot reach the folder " + shown + ": " + missing->unreachable_reason);
+    return false;
+  }
   if (missing->exists_as_other) {
     ShowError(ZokaFolderIsOtherText(shown));
     return false;
@@ -99,14 +104,9 @@ void WindowCommands::ConvertAndShow(const std::string& native_path) {
   if (!ZokaFoldersReady()) return;
   written_fields_.clear();
   picture_shown_ = false;
-  const conversion::ConversionOutcome outcome = [&] {
-    try {
-      return conversion::ConvertChosenFile(context_, display_, native_path);
-    } catch (...) {
-      ClearWhatThisConversionDidNotShow();
-      throw;
-    }
-  }();
+  // Only a wait that the window's closing gave up passes out of this, with no one to show to.
+  const conversion::ConversionOutcome outcome =
+      conversion::ConvertChosenFile(context_, display_, native_path);
   switch (outcome.kind) {
     case conversion::ConversionOutcome::Kind::kRefused:
       // Nothing was opened: the window still shows the file opened before.
@@ -144,7 +144,6 @@ void WindowCommands::ConversionDisplay::ShowMessage(std::string_view text) {
 }
 
 void WindowCommands::ConversionDisplay::ShowWaiting(std::string_view text) {
-  commands_.showed_waiting_ = true;
   commands_.shell_.ShowStatusText(text);
 }
 

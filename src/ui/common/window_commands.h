@@ -77,7 +77,6 @@ class WindowCommands {
   ConversionDisplay display_;
   std::string open_dialog_folder_;
   bool running_ = false;
-  bool showed_waiting_ = false;
   // What the running conversion has shown, so that what it did not show can be cleared.
   std::set<std::string, std::less<>> written_fields_;
   bool picture_shown_ = false;

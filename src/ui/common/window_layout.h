@@ -23,6 +23,15 @@ inline constexpr std::string_view kWindowCaption = "SDI Application";
 inline constexpr Rect kWindowFrame{-4, -4, 1032, 746};
 inline constexpr int kClientWidth = 1024;
 inline constexpr int kClientHeight = 700;
+// The window's font: "System" of 13 pixels (at 96 DPI), on a button-face background.
+inline constexpr std::string_view kWindowFontName = "System";
+inline constexpr int kWindowFontPixels = 13;
+
+// The open dialog's one filter, "All Files (*.*)|*.*", whose pattern is to match every file
+// (also names without a dot). Resizable, explorer style, no read-only box, no title or
+// folder of its own (WindowCommands gives the folder), and no check that a typed name exists.
+inline constexpr std::string_view kOpenDialogFilterName = "All Files (*.*)";
+inline constexpr std::string_view kOpenDialogFilterPattern = "*.*";
 
 enum class ControlKind {
   kToolBar,        // a row holding the tool buttons and three texts
