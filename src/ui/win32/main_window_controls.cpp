@@ -12,10 +12,6 @@
 namespace quorvane::ui::win32 {
 namespace {
 
-// The window's face: "System", 13 pixels high at 96 DPI.
-constexpr const wchar_t* kWindowFontFace = L"System";
-constexpr int kWindowFontPixels = 13;
-
 constexpr int kControlIdBase = 1000;
 
 int ControlId(const common::ControlDescription& description) {
@@ -186,7 +182,7 @@ void MainWindow::CreateAccelerators() {
 void MainWindow::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
   const HFONT old_font = font_;
-  font_ = CreateScaledFont(kWindowFontFace, kWindowFontPixels, dpi);
+  font_ = CreateScaledFont(Wide(common::kWindowFontName).c_str(), common::kWindowFontPixels, dpi);
   const HIMAGELIST old_images = image_list_;
   image_list_ = CreateImageList1(dpi);
 

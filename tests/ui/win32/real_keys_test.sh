@@ -59,6 +59,8 @@ wait_for_activation() {
     [ "$tries" -le 600 ] || fail "the window manager never made \"$title\" the active window"
     sleep 0.05
   done
+  # The keyboard goes to that window: the keys are sent once the X server has said so.
+  xdotool windowfocus --sync "$(xdotool getactivewindow)"
   last=$title
 }
 
