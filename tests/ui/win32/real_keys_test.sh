@@ -7,7 +7,7 @@
 #
 # The keys wait for the program's own word that a window is active: with
 # QUORVANE_REPORT_ACTIVATIONS=1 it writes "activated: TITLE" to standard error once a window
-# has taken the activation, and the window manager must then have given it the keyboard too.
+# has taken the activation, and the X server must then have given that window the keyboard.
 #
 # Usage: real_keys_test.sh WINE QUORVANE_EXE CONVERT_EXE RECORD_TOOL LOCALE...
 set -eu
@@ -40,12 +40,14 @@ fail() {
 # Waits, for up to 30 seconds, until the program reports window activation number $seen + 1
 # (counting from 1), which must be of TITLE, and the window manager shows that window as the
 # active one.
+activations() { grep -c '^activated: ' "$work/activations" || true; }
+
 seen=0
 wait_for_activation() {
   title=$1
   seen=$((seen + 1))
   tries=0
-  while [ "$(grep -c '^activated: ' "$work/activations" 2>/dev/null || true)" -lt "$seen" ]; do
+  while [ "$(activations)" -lt "$seen" ]; do
     tries=$((tries + 1))
     [ "$tries" -le 600 ] || fail "no window was activated after \"$last\" (expected \"$title\")"
     kill -0 "$pid" 2>/dev/null || fail "the program ended while \"$title\" was expected"
@@ -53,14 +55,20 @@ wait_for_activation() {
   done
   reported=$(grep '^activated: ' "$work/activations" | sed -n "${seen}p" | sed 's/^activated: //')
   [ "$reported" = "$title" ] || fail "activated \"$reported\", expected \"$title\""
+  # The window manager gives the keyboard to that window, asked to when it has not done so
+  # by itself (now and then openbox leaves a message box unfocused); the keys are sent once
+  # the X server has said so.
   tries=0
-  until [ "$(xdotool getactivewindow getwindowname 2>/dev/null || true)" = "$title" ]; do
+  until window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | tail -n 1) &&
+    [ -n "$window" ]; do
     tries=$((tries + 1))
-    [ "$tries" -le 600 ] || fail "the window manager never made \"$title\" the active window"
+    [ "$tries" -le 600 ] || fail "no X window of \"$title\" appeared"
     sleep 0.05
   done
-  # The keyboard goes to that window: the keys are sent once the X server has said so.
-  xdotool windowfocus --sync "$(xdotool getactivewindow)"
+  if [ "$(xdotool getactivewindow 2>/dev/null || true)" != "$window" ]; then
+    timeout 10 xdotool windowactivate --sync "$window" || fail "\"$title\" could not be activated"
+  fi
+  timeout 10 xdotool windowfocus --sync "$window" || fail "\"$title\" did not take the keyboard"
   last=$title
 }
 
@@ -84,14 +92,15 @@ for locale in "$@"; do
   "$wine" "$convert" --quiet "$(windows_path "$work/reference/m1.dat")" >/dev/null 2>&1 ||
     fail "quorvane-convert.exe failed"
 
-  QUORVANE_REPORT_ACTIVATIONS=1 "$wine" "$program" 2>"$work/activations" &
+: >"$work/activations"
+  QUORVANE_REPORT_ACTIVATIONS=1 "$wine" "$program" 2>>"$work/activations" &
   pid=$!
   wait_for_activation "SDI Application"
 
   xdotool key ctrl+o
   # The open dialog's caption is Wine's own, in the session's language.
   tries=0
-  while [ "$(grep -c '^activated: ' "$work/activations" || true)" -lt 2 ]; do
+  while [ "$(activations)" -lt 2 ]; do
     tries=$((tries + 1))
     [ "$tries" -le 600 ] || fail "Ctrl+O opened no dialog"
     sleep 0.05
