@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "ui/common/image_pictures.h"
 #include "ui/common/window_layout.h"
 #include "ui/win32/dpi_scale.h"
 #include "window_fixture.h"
@@ -171,6 +174,52 @@ TEST_F(LayoutTest, ImageListHoldsFifteenPicturesOfSixteenPixels) {
   EXPECT_EQ(height, DpiScale(16, Window().Dpi()));
   EXPECT_EQ(SendMessageW(Window().ToolBar(), TB_GETIMAGELIST, 0, 0),
             reinterpret_cast<LRESULT>(Window().ImageList1()));
+}
+
+// The pictures are the description's, the ones the Qt build shows: pixel for pixel at 96 DPI,
+// blended by the image list onto black.
+TEST_F(LayoutTest, ImageListShowsTheDescriptionsPictures) {
+  if (Window().Dpi() != ui::win32::kDesignDpi) GTEST_SKIP() << "the screen is not at 96 DPI";
+  for (int index = 0; index < ui::common::kImageListSize; ++index) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(format.bmiHeader);
+    format.bmiHeader.biWidth = ui::common::kImageSide;
+    format.bmiHeader.biHeight = -ui::common::kImageSide;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    // Drawn on black with no alpha: what the list blends there is its premultiplied picture.
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP part = CreateDIBSection(dc, &format, DIB_RGB_COLORS, nullptr, nullptr, 0);
+    const HGDIOBJ old = SelectObject(dc, part);
+    ASSERT_TRUE(ImageList_Draw(Window().ImageList1(), index, dc, 0, 0, ILD_NORMAL));
+    GdiFlush();
+    std::vector<std::uint32_t> pixels(ui::common::kImageSide * ui::common::kImageSide);
+    GetDIBits(dc, part, 0, ui::common::kImageSide, pixels.data(), &format, DIB_RGB_COLORS);
+    SelectObject(dc, old);
+    DeleteObject(part);
+    DeleteDC(dc);
+
+    const auto expected = ui::common::ImageListPicture(index);
+    int different = 0;
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+      const std::uint32_t argb = expected[at];
+      const std::uint32_t alpha = argb >> 24;
+      const auto channel = [alpha](std::uint32_t value) { return (value * alpha + 127) / 255; };
+      const std::uint32_t premultiplied = alpha << 24 | channel((argb >> 16) & 0xFF) << 16 |
+                                          channel((argb >> 8) & 0xFF) << 8 | channel(argb & 0xFF);
+      // The list's own blending may round a channel the other way.
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int got = static_cast<int>((pixels[at] >> shift) & 0xFF);
+        const int want = static_cast<int>((premultiplied >> shift) & 0xFF);
+        if (got - want > 1 || want - got > 1) {
+          ++different;
+          break;
+        }
+      }
+    }
+    EXPECT_EQ(different, 0) << "picture " << index;
+  }
 }
 
 }  // namespace
