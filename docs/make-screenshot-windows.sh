@@ -37,7 +37,6 @@ if [ "${1:-}" != --on-display ]; then
   trap 'rm -rf "$work"' EXIT
   "$root/scripts/make-sample.sh" "$work/sample.dat" >/dev/null
   export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-  "$root/cmake/wine-session.sh" start
   status=0
   "$root/tests/ui/win32/on_display.sh" "$0" --on-display "$output" "$work" || status=$?
   exit "$status"

@@ -35,6 +35,7 @@ std::wstring ApplicationTitle() {
 MainWindow::MainWindow(conversion::ConversionContext& context) : commands_(context, *this) {}
 
 MainWindow::~MainWindow() {
+  if (field_tooltips_ != nullptr) DestroyWindow(field_tooltips_);
   if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
   for (const HBITMAP picture : menu_pictures_) DeleteObject(picture);
   if (Handle() != nullptr) DestroyWindow(Handle());
@@ -59,6 +60,7 @@ void MainWindow::OnCreate() {
   dpi_ = WindowDpi(Handle());
   CreateControls();
   CreateMainMenu();
+  CreateFieldTooltips();
   CreateAccelerators();
   ApplyDpi(dpi_);
   DragAcceptFiles(Handle(), TRUE);
@@ -138,8 +140,9 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
 
 LRESULT MainWindow::OnNotify(const NMHDR& header) {
   if (header.code == TTN_GETDISPINFOW) {
-    // The toolbar buttons' tooltips: the short part of their action's hint.
     auto& tip = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
+    if (FillFieldTooltip(tip)) return 0;
+    // The toolbar buttons' tooltips: the short part of their action's hint.
     if (const common::ActionDescription* action = ActionOfId(static_cast<int>(header.idFrom))) {
       static std::wstring shown;
       shown = Wide(common::ShortHint(action->hint));

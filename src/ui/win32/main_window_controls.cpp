@@ -42,8 +42,9 @@ void MainWindow::CreateControls() {
       case common::ControlKind::kLabel:
       case common::ControlKind::kStaticText:
         // Texts come from measurement files: an "&" in them shows as it is.
+        // SS_NOTIFY: the pointer over the text reaches it, and with that its tooltip.
         control = CreateControl({.text = text,
-                                 .style = SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+                                 .style = SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
                                  .place = place,
                                  .parent = parent,
                                  .id = id});
@@ -159,6 +160,43 @@ void MainWindow::CreateMainMenu() {
     }
   }
   SetMenu(Handle(), menu_);
+}
+
+// One tooltip control for every control of the client area; the texts are asked for when a
+// tip shows, so an edit field's tip holds its text of that moment.
+void MainWindow::CreateFieldTooltips() {
+  field_tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(field_tooltips_, TTM_SETMAXTIPWIDTH, 0, DpiScale(400, dpi_));
+  for (const common::ControlDescription& item : common::Controls()) {
+    const HWND control = Control(item.name);
+    if (control == nullptr || item.kind == common::ControlKind::kToolBar) continue;
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(field_tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+// The tip of the control under the pointer, as the window's description words it.
+bool MainWindow::FillFieldTooltip(NMTTDISPINFOW& tip) {
+  if (tip.hdr.hwndFrom != field_tooltips_) return false;
+  const auto control = reinterpret_cast<HWND>(tip.hdr.idFrom);
+  for (const common::ControlDescription& item : common::Controls()) {
+    if (Control(item.name) != control) continue;
+    wchar_t text[1024];
+    const int length = GetWindowTextW(control, text, 1024);
+    field_tooltip_text_ = Wide(common::ControlTooltip(
+        item, Utf8(std::wstring_view(text, static_cast<std::size_t>(length < 0 ? 0 : length)))));
+    tip.lpszText = field_tooltip_text_.data();
+    return true;
+  }
+  return true;
 }
 
 void MainWindow::CreateAccelerators() {

@@ -11,6 +11,7 @@
 
 #include "platform/win32/wide_text.h"
 #include "ui/common/window_actions.h"
+#include "ui/common/window_layout.h"
 #include "window_fixture.h"
 
 namespace quorvane::testing {
@@ -152,6 +153,24 @@ TEST_F(ActionsTest, ToolButtonsShowTheirTooltipAndStatusHint) {
     EXPECT_EQ(Window().StatusText(), L"") << action;
   }
   EXPECT_NE(SendMessageW(Window().ToolBar(), TB_GETTOOLTIPS, 0, 0), 0);
+}
+
+// Each field's tip says what it shows, and an edit field's holds its whole text, which the
+// field may cut at its width.
+TEST_F(ActionsTest, FieldsShowTheirDescriptionsTooltip) {
+  SetWindowTextW(Field("Edit14"), L"Sample 24 of the long series");
+  for (const char* name : {"Edit14", "StaticText1", "Label2", "Image1"}) {
+    NMTTDISPINFOW tip{};
+    tip.hdr.hwndFrom = Window().FieldTooltips();
+    tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(Field(name));
+    tip.hdr.code = TTN_GETDISPINFOW;
+    SendMessageW(Window().Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+    ASSERT_NE(tip.lpszText, nullptr) << name;
+    const std::string expected =
+        ui::common::ControlTooltip(*ui::common::FindControl(name), FieldText(name));
+    EXPECT_FALSE(expected.empty()) << name;
+    EXPECT_EQ(platform::Utf8FromWide(tip.lpszText), expected) << name;
+  }
 }
 
 // The accelerator table takes Ctrl+X, Ctrl+C and Ctrl+V from the fields; the window hands
