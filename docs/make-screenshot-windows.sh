@@ -2,7 +2,7 @@
 # Makes docs/screenshot-windows.png from the Windows window under Wine: writes the sample
 # measurement file (scripts/make-sample.sh), starts `quorvane.exe FILE` on a virtual X display
 # with openbox (tests/ui/win32/on_display.sh), waits until the file is converted and takes a
-# picture of the window with its frame with xwd.
+# picture of the window's client area with xwd, as docs/make-screenshot.sh takes the Linux one.
 # Needs what scripts/test-windows.sh installs, and xwd (x11-apps) and xwdtopnm and pnmtopng
 # (netpbm), which it installs when missing; builds quorvane.exe (the windows preset), or takes
 # it from the build folder QUORVANE_WINDOWS_BUILD_DIR when that is set.
@@ -36,7 +36,7 @@ if [ "${1:-}" != --on-display ]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   "$root/scripts/make-sample.sh" "$work/sample.dat" >/dev/null
-  export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX=${WINEPREFIX:-$build/wineprefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   status=0
   "$root/tests/ui/win32/on_display.sh" "$0" --on-display "$output" "$work" || status=$?
   exit "$status"
@@ -48,6 +48,8 @@ program_pid=
 cleanup() { [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
+# The pointer away from the window, so that no tooltip shows in the picture.
+xdotool mousemove 1270 1010
 # A drive C of its own with the folders made; Wine's drive Z: is the host's root.
 mkdir -p "$work/ZOKA/TEMP"
 windows_path() { printf 'Z:%s' "$1" | tr / '\\'; }
@@ -64,6 +66,6 @@ done
 [ -s "$work/ZOKA/TEMP/Dnorm.txt" ] || { echo "the sample was not converted" >&2; exit 1; }
 sleep 2
 
-xwd -silent -frame -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$output.part"
+xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$output.part"
 mv "$output.part" "$output"
 echo "Wrote $output"
