@@ -12,11 +12,24 @@
 namespace quorvane::conversion {
 namespace {
 
+// The C library in a locale with a decimal comma: de_DE.UTF-8 where the C library knows the
+// name (glibc, with the locale generated), else the user's own where that has one (Windows'
+// C library, whose user locale follows LANG under Wine).
+bool SetCommaLocale() {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) return true;
+  if (std::setlocale(LC_ALL, "") != nullptr && *std::localeconv()->decimal_point == ',') {
+    return true;
+  }
+  std::setlocale(LC_ALL, "C");
+  return false;
+}
+
 // The window's application object switches the C library to the user's locale, where
 // strtod and printf use a decimal comma. Every number text of a conversion must not care.
 TEST(CommaLocale, NumberTextsDoNotDependOnTheCLibraryLocale) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated on this machine";
+  if (!SetCommaLocale()) {
+    GTEST_SKIP() << "no locale with a decimal comma: de_DE.UTF-8 is not generated, and the "
+                    "user's locale has a point";
   }
   testing::TempDrive drive;
   ConversionContext context = testing::TestContext(drive.Root(), "de_DE.UTF-8");
