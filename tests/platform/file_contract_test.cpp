@@ -106,12 +106,18 @@ struct SaveCase {
   bool earlier_file;
 };
 
+std::string CaseName(const ::testing::TestParamInfo<SaveCase>& info) {
+  return std::string(info.param.kind == SaveTemporary::kNamed ? "Named" : "Unnamed") +
+         (info.param.earlier_file ? "Replacing" : "Creating");
+}
+
 class SaveContract : public ::testing::TestWithParam<SaveCase> {};
 INSTANTIATE_TEST_SUITE_P(Temporaries, SaveContract,
                          ::testing::Values(SaveCase{SaveTemporary::kUnnamedWherePossible, false},
                                            SaveCase{SaveTemporary::kUnnamedWherePossible, true},
                                            SaveCase{SaveTemporary::kNamed, false},
-                                           SaveCase{SaveTemporary::kNamed, true}));
+                                           SaveCase{SaveTemporary::kNamed, true}),
+                         CaseName);
 
 TEST_P(SaveContract, TheTargetHoldsTheWholeNewFileAndNothingElseIsLeft) {
   TempDrive drive(TempDrive::Folders::kNone);
