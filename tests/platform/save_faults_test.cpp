@@ -179,7 +179,7 @@ TEST_P(SaveFault, ATemporaryFileLeftByASaveKilledBeforeItsRenameGoesWithTheNextS
 // (a stat of the open file and one of the name): found in a traced run, then made to fail in
 // a second. The save takes another name, and the file it could not check goes.
 TEST(SaveFaultNamed, ATemporaryFileThatCannotBeCheckedIsRemovedAndAnotherNameTaken) {
-  if (!StraceRuns()) GTEST_SKIP() << "strace cannot trace here";
+  QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string folder = drive.File("out");
   fs::create_directory(folder);
