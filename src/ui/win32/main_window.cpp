@@ -144,9 +144,8 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
     if (FillFieldTooltip(tip)) return 0;
     // The toolbar buttons' tooltips: the short part of their action's hint.
     if (const common::ActionDescription* action = ActionOfId(static_cast<int>(header.idFrom))) {
-      static std::wstring shown;
-      shown = Wide(common::ShortHint(action->hint));
-      tip.lpszText = shown.data();
+      tooltip_text_ = Wide(common::ShortHint(action->hint));
+      tip.lpszText = tooltip_text_.data();
     }
     return 0;
   }

@@ -115,7 +115,8 @@ class MainWindow : public WindowBase, public common::WindowShell {
   HIMAGELIST image_list_ = nullptr;
   HMENU menu_ = nullptr;
   HWND field_tooltips_ = nullptr;
-  std::wstring field_tooltip_text_;
+  // The text of the tooltip that shows; it must outlive the notification that asked for it.
+  std::wstring tooltip_text_;
   std::vector<HBITMAP> menu_pictures_;
   HACCEL accelerators_ = nullptr;
   PictureArea picture_;

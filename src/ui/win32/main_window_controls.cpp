@@ -191,9 +191,9 @@ bool MainWindow::FillFieldTooltip(NMTTDISPINFOW& tip) {
     if (Control(item.name) != control) continue;
     wchar_t text[1024];
     const int length = GetWindowTextW(control, text, 1024);
-    field_tooltip_text_ = Wide(common::ControlTooltip(
+    tooltip_text_ = Wide(common::ControlTooltip(
         item, Utf8(std::wstring_view(text, static_cast<std::size_t>(length < 0 ? 0 : length)))));
-    tip.lpszText = field_tooltip_text_.data();
+    tip.lpszText = tooltip_text_.data();
     return true;
   }
   return true;
