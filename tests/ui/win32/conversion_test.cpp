@@ -135,6 +135,25 @@ TEST_F(ConversionTest, FieldsShowWhatTheConvertProgramReportsForTheSameRecord) {
   EXPECT_EQ(std::filesystem::file_size(source + ".vxq"), 3'564'928u);
 }
 
+// The picture at its own size from the area's top-left corner: its pixels there, the area's
+// background right of and below it.
+TEST_F(ConversionTest, ThePictureIsDrawnAtItsOwnSizeFromTheTopLeft) {
+  ShowAndActivate();
+  const std::string source = drive_.File("picture.dat");
+  GoodMeasurement().WriteTo(source);  // 4 x 3 pixels of red 0x80, green 0x40, blue 0x20
+  OpenThroughMenu(source);
+  const HWND area = Field("Image1");
+  RedrawWindow(area, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  const HDC dc = GetDC(area);
+  const COLORREF picture = RGB(0x80, 0x40, 0x20);
+  EXPECT_EQ(GetPixel(dc, 0, 0), picture);
+  EXPECT_EQ(GetPixel(dc, 3, 2), picture);
+  EXPECT_NE(GetPixel(dc, 4, 0), picture);
+  EXPECT_NE(GetPixel(dc, 0, 3), picture);
+  EXPECT_NE(GetPixel(dc, 100, 100), picture);
+  ReleaseDC(area, dc);
+}
+
 TEST_F(ConversionTest, TheOpenDialogStartsInTheFolderOfTheLastFileOpened) {
   const std::filesystem::path folder = std::filesystem::path(drive_.Root()) / "data";
   std::filesystem::create_directory(folder);
