@@ -162,6 +162,19 @@ TEST_F(BoxesTest, AboutBoxIsLaidOutAndClosesWithEnterEachTime) {
       RECT frame;
       GetWindowRect(dialog, &frame);
       ExpectCentredOnMonitor(frame);
+      // Moved to a monitor of 150 %: the same layout at that scale.
+      RECT suggested = frame;
+      SendMessageW(dialog, WM_DPICHANGED, MAKEWPARAM(144, 144),
+                   reinterpret_cast<LPARAM>(&suggested));
+      GetClientRect(dialog, &client);
+      EXPECT_EQ(client.right, DpiScale(ui::common::kAboutBoxWidth, 144));
+      EXPECT_EQ(client.bottom, DpiScale(ui::common::kAboutBoxHeight, 144));
+      RECT ok_place;
+      GetWindowRect(GetDlgItem(dialog, IDOK), &ok_place);
+      EXPECT_EQ(ok_place.right - ok_place.left, DpiScale(65, 144));
+      RECT version_place;
+      GetWindowRect(GetDlgItem(panel, ui::win32::AboutItemId("Version")), &version_place);
+      EXPECT_EQ(version_place.right - version_place.left, DpiScale(197, 144));
       PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
     });
     SendMessageW(Window().Handle(), WM_COMMAND,
