@@ -1,7 +1,8 @@
 #!/bin/sh
 # quorvane.exe under Wine driven with real keys, as a user drives it: Ctrl+O, a typed path in
 # the open dialog, Enter, Ctrl+S, Enter on the confirmation, Alt+H A for the About box, Enter,
-# Alt+F4. The saved record must be byte for byte the one quorvane-convert.exe saves for the
+# Alt+F4; then the program started with the file named on its command line, Ctrl+S, Enter,
+# Ctrl+Q. Each saved record must be byte for byte the one quorvane-convert.exe saves for the
 # same file, its dates aside. Runs in each LOCALE given (Wine takes the ANSI code page and
 # the language from LANG), on the display that on_display.sh made.
 #
@@ -72,6 +73,32 @@ wait_for_activation() {
   last=$title
 }
 
+# Waits until the program has ended after KEYS, with a success status.
+wait_for_end() {
+  tries=0
+  while kill -0 "$pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -le 600 ] || fail "$1 did not end the program"
+    sleep 0.05
+  done
+  wait "$pid" || fail "the program ended with a failure status after $1"
+  pid=
+}
+
+# The record saved as SAVED (under the work folder) is byte for byte the one quorvane-convert
+# saved, apart from the three dates (the clock may pass midnight in between).
+same_as_reference() {
+  [ -f "$work/reference/m1.dat.vxq" ] || fail "quorvane-convert.exe saved nothing"
+  [ -f "$work/$1" ] || fail "nothing was saved as $1"
+  cmp -l "$work/$1" "$work/reference/m1.dat.vxq" >"$work/differences" 2>&1 || true
+  awk -v first="$dates_offset" -v span="$dates_length" \
+    '$1 !~ /^[0-9]+$/ || $1 - 1 < first || $1 - 1 >= first + span' \
+    "$work/differences" >"$work/outside-dates" || fail "the comparison could not be made"
+  [ ! -s "$work/outside-dates" ] ||
+    fail "$1 differs from quorvane-convert's record: $(head -n 5 "$work/outside-dates")"
+  [ "$(wc -c <"$work/$1")" -eq 3564928 ] || fail "the size of $1"
+}
+
 read -r dates_offset dates_length <<EOF2
 $("$wine" "$record_tool" dates | tr -d '\r')
 EOF2
@@ -92,7 +119,7 @@ for locale in "$@"; do
   "$wine" "$convert" --quiet "$(windows_path "$work/reference/m1.dat")" >/dev/null 2>&1 ||
     fail "quorvane-convert.exe failed"
 
-: >"$work/activations"
+  : >"$work/activations"
   QUORVANE_REPORT_ACTIVATIONS=1 "$wine" "$program" 2>>"$work/activations" &
   pid=$!
   wait_for_activation "SDI Application"
@@ -123,25 +150,30 @@ for locale in "$@"; do
   wait_for_activation "SDI Application"
 
   xdotool key alt+F4
-  tries=0
-  while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -le 600 ] || fail "Alt+F4 did not end the program"
-    sleep 0.05
-  done
-  wait "$pid" || fail "the program ended with a failure status"
-  pid=
+  wait_for_end "Alt+F4"
 
-  # Byte for byte, apart from the three dates (the clock may pass midnight in between).
-  [ -f "$work/reference/m1.dat.vxq" ] || fail "quorvane-convert.exe saved nothing"
-  cmp -l "$work/window/m1.dat.vxq" "$work/reference/m1.dat.vxq" >"$work/differences" 2>&1 || true
-  awk -v first="$dates_offset" -v span="$dates_length" \
-    '$1 !~ /^[0-9]+$/ || $1 - 1 < first || $1 - 1 >= first + span' \
-    "$work/differences" >"$work/outside-dates" || fail "the comparison could not be made"
-  [ ! -s "$work/outside-dates" ] ||
-    fail "the saved record differs from quorvane-convert's: $(head -n 5 "$work/outside-dates")"
-  [ "$(wc -c <"$work/window/m1.dat.vxq")" -eq 3564928 ] || fail "the saved record's size"
+  same_as_reference window/m1.dat.vxq
+
+  # A file named on the command line is converted as soon as the window is up; the keys come
+  # after it, as the window takes its own posted work before input. Ctrl+Q ends the program.
+  seen=0
+  last="(start)"
+  mkdir -p "$work/named"
+  cp "$work/reference/m1.dat" "$work/named/m1.dat"
+  : >"$work/activations"
+  QUORVANE_REPORT_ACTIVATIONS=1 "$wine" "$program" "$(windows_path "$work/named/m1.dat")" \
+    2>>"$work/activations" &
+  pid=$!
+  wait_for_activation "SDI Application"
+  xdotool key ctrl+s
+  wait_for_activation "quorvane"
+  xdotool key Return
+  wait_for_activation "SDI Application"
+  xdotool key ctrl+q
+  wait_for_end "Ctrl+Q"
+  same_as_reference named/m1.dat.vxq
+
   runs=$((runs + 1))
-  echo "real keys ($locale): converted, saved, About shown, closed; the record matches"
+  echo "real keys ($locale): converted, saved, About shown, closed; a named file converted and saved; the records match"
 done
 echo "$runs passed, 0 failed"
