@@ -28,4 +28,16 @@ std::span<const std::uint8_t> ResaveExportedPicture(ConversionContext& context) 
   return buffers.picture_written;
 }
 
+std::span<const std::uint8_t> PictureToExport(ConversionContext& context,
+                                              std::span<const std::uint8_t> picture) {
+  KeptBuffers& buffers = context.Buffers();
+  try {
+    picture::ResavedBitmap(picture, context.Pictures(), buffers.picture_written);
+  } catch (...) {
+    // Whatever stops it here stops the loading of the exported file the same way.
+    return picture;
+  }
+  return buffers.picture_written;
+}
+
 }  // namespace quorvane::conversion
