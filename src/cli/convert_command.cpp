@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -11,6 +10,7 @@
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
 #include "cli/name_text.h"
+#include "cli/own_console.h"
 #include "cli/progress_bar.h"
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
@@ -213,12 +213,11 @@ bool Batch::Save(const std::string& target) {
 
 bool Batch::Convert(const std::string& file, const std::string& target) {
   view_.StartFile(Shown(file));
-  std::error_code ignored;
-  const std::string absolute = std::filesystem::absolute(file, ignored).string();
+  const std::string absolute = platform::AbsolutePath(file);
   bool saved = false;
   std::optional<std::string> error;
   try {
-    conversion::ConvertChosenFile(context_, view_, absolute.empty() ? file : absolute);
+    conversion::ConvertChosenFile(context_, view_, absolute);
     const conversion::ConversionState& state = context_.State();
     if (state.CompletedSourcePath && *state.CompletedSourcePath == state.SourcePath.Str()) {
       // The save's confirmation is its only message.
@@ -228,6 +227,8 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
   } catch (const EWaitAbandoned&) {
     view_.EchoMessages(true);
     return false;
+  } catch (const EInOutError& raised) {
+    error = RaisedIoErrorTextWithReason(raised.Code());
   } catch (const Exception& raised) {
     error = raised.Message();
   } catch (const std::exception& raised) {
@@ -263,6 +264,7 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
       out.Write(std::string(kProgram) + ' ' + QUORVANE_VERSION + '\n' + QUORVANE_COPYRIGHT_LINES);
       return kExitAllConverted;
     case ConvertOptions::Action::kWrongUsage:
+      if (arguments.empty() && ExplainedOnOwnConsole(errors)) return kExitUsage;
       errors.Write(std::string(kProgram) + ": " + options.usage_error + "\nTry '" + kProgram +
                    " --help'.\n");
       return kExitUsage;
