@@ -15,7 +15,7 @@ locales=(de_DE el_GR en_GB en_US)
 case "${1:-}" in
   "") ;;
   --windows)
-    packages+=(mingw-w64 wine wine64 unzip python3 openbox)
+    packages+=(mingw-w64 wine wine64 unzip python3 openbox msitools wixl)
     # Wine takes the ANSI code page and the language from LANG, for generated locales only.
     locales+=(ru_RU cs_CZ)
     ;;
