@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "conversion/conversion_context.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
 #include "platform/exception.h"
@@ -64,14 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   context.Reset();
   fuzzing::PictureView view;
   const auto& state = context.State();
-  try {
-    conversion::ConvertChosenFile(context, view, path);
-  } catch (const Exception&) {
+  const conversion::ConversionOutcome outcome = conversion::ConvertChosenFile(context, view, path);
+  if (outcome.error) {
     // What an interrupted conversion left in the converted record must never be saved.
     if (state.CompletedSourcePath) std::abort();
     return 0;
   }
-  if (state.CompletedSourcePath) {
+  if (outcome.Completed() != state.CompletedSourcePath.has_value()) std::abort();
+  if (outcome.Completed()) {
     CheckCompleted(file, state);
   } else if (view.messages == 0) {
     std::abort();  // a conversion that stops without an error tells the user why

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -11,13 +10,13 @@
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
 #include "cli/name_text.h"
+#include "cli/own_console.h"
 #include "cli/progress_bar.h"
 #include "cli/save_pipeline.h"
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
 #include "conversion/conversion_context.h"
-#include "conversion/converted_record_name.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/resave_bitmap.h"
 #include "platform/console.h"
@@ -28,8 +27,8 @@
 #include "platform/os_error.h"
 #include "platform/output_descriptor.h"
 #include "platform/path_parts.h"
-#include "platform/readable_file.h"
 #include "platform/text_encoding.h"
+#include "quorvane_version.h"
 
 namespace quorvane::cli {
 namespace {
@@ -88,7 +87,6 @@ class Batch {
   // Hands the completed conversion's record over to be saved at `target`; the file is
   // reported once it is saved.
   void Save(const std::string& file, const std::string& target, bool last);
-  std::optional<std::string> RefusalReason(const std::string& file) const;
   // Whether the record of an earlier source of this run is at `target`, which this one would
   // replace.
   bool HoldsEarlierSourcesRecord(const std::string& target) const;
@@ -170,13 +168,8 @@ int Batch::Run() {
       if (options_.output_dir) KeepAsThisRunsRecord(target);
       continue;
     }
-    if (const auto reason = RefusalReason(file)) {
-      ReportFailure(file, *reason);
-      continue;
-    }
-    // Said once, in the system's words, rather than by each step that would fail to open it.
-    if (const auto reason = platform::WhyFileIsUnreadable(file)) {
-      ReportFailure(file, *reason);
+    if (IsSaveTemporaryName(file)) {
+      ReportFailure(file, "a temporary file of a save; not converted");
       continue;
     }
     if (!Convert(file, target, next + 1 == sources.size())) break;
@@ -198,15 +191,6 @@ void Batch::ReportFailure(const std::string& path, const std::string& reason) {
   if (progress_) progress_->Clear();
   errors_.Write(Shown(path) + ": " + reason + '\n');
   if (options_.json) out_.Write(JsonReportLine(FileReport{path, std::nullopt, {}, {}, reason}));
-}
-
-// Files that must not be converted although they were named.
-std::optional<std::string> Batch::RefusalReason(const std::string& file) const {
-  if (IsSaveTemporaryName(file)) return "a temporary file of a save; not converted";
-  if (conversion::IsConvertedRecordName(file)) {
-    return std::string(conversion::kConvertedRecordRefusal);
-  }
-  return std::nullopt;
 }
 
 std::string Batch::TargetOf(const SourceFile& source) const {
@@ -257,18 +241,24 @@ void Batch::Save(const std::string& file, const std::string& target, bool last) 
 
 bool Batch::Convert(const std::string& file, const std::string& target, bool last) {
   view_.StartFile(Shown(file));
-  std::error_code ignored;
-  const std::string absolute = std::filesystem::absolute(file, ignored).string();
+  const std::string absolute = platform::AbsolutePath(file);
   std::optional<std::string> error;
   try {
-    conversion::ConvertChosenFile(context_, view_, absolute.empty() ? file : absolute);
-    const conversion::ConversionState& state = context_.State();
-    if (state.CompletedSourcePath && *state.CompletedSourcePath == state.SourcePath.Str()) {
+    const conversion::ConversionOutcome outcome =
+        conversion::ConvertChosenFile(context_, view_, absolute);
+    if (outcome.kind == conversion::ConversionOutcome::Kind::kRefused) {
+      ReportFailure(file, outcome.reason);
+      return true;
+    }
+    error = outcome.error;
+    if (outcome.Completed()) {
       Save(file, target, last);
       return true;
     }
   } catch (const EWaitAbandoned&) {
     return false;
+  } catch (const EInOutError& raised) {
+    error = RaisedIoErrorTextWithReason(raised.Code());
   } catch (const Exception& raised) {
     error = raised.Message();
   } catch (const std::exception& raised) {
@@ -305,6 +295,7 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
       out.Write(std::string(kProgram) + ' ' + QUORVANE_VERSION + '\n' + QUORVANE_COPYRIGHT_LINES);
       return kExitAllConverted;
     case ConvertOptions::Action::kWrongUsage:
+      if (arguments.empty() && ExplainedOnOwnConsole(errors)) return kExitUsage;
       errors.Write(std::string(kProgram) + ": " + options.usage_error + "\nTry '" + kProgram +
                    " --help'.\n");
       return kExitUsage;

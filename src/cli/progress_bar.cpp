@@ -1,6 +1,9 @@
 #include "cli/progress_bar.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "text/utf8.h"
 
 namespace quorvane::cli {
 namespace {
@@ -13,8 +16,14 @@ std::string TwoDigits(long long value) {
   return std::string(value < 10 ? "0" : "") + std::to_string(value);
 }
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+// Where each character of `text` starts; a byte that begins no well-formed one counts as one.
+std::vector<std::size_t> CharacterStarts(std::string_view text) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < text.size();) {
+    starts.push_back(at);
+    at += std::max<std::size_t>(1, text::Utf8CharacterLength(text.substr(at)));
+  }
+  return starts;
 }
 
 // Columns a character starting with `lead` may take. Characters beyond ASCII are counted as
@@ -26,9 +35,7 @@ std::size_t Columns(char lead) {
 
 std::size_t Columns(const std::string& text) {
   std::size_t columns = 0;
-  for (const char c : text) {
-    if (!IsContinuationByte(c)) columns += Columns(c);
-  }
+  for (const std::size_t start : CharacterStarts(text)) columns += Columns(text[start]);
   return columns;
 }
 
@@ -38,14 +45,13 @@ std::string NameThatFits(std::string name, std::size_t room) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
   if (Columns(name) <= room) return name;
+  const std::vector<std::size_t> starts = CharacterStarts(name);
   std::size_t start = name.size();
   std::size_t used = 3;
-  while (start > 0) {
-    std::size_t lead = start - 1;
-    while (lead > 0 && IsContinuationByte(name[lead])) --lead;
-    if (used + Columns(name[lead]) > room) break;
-    used += Columns(name[lead]);
-    start = lead;
+  for (auto lead = starts.rbegin(); lead != starts.rend(); ++lead) {
+    if (used + Columns(name[*lead]) > room) break;
+    used += Columns(name[*lead]);
+    start = *lead;
   }
   return "..." + name.substr(start);
 }

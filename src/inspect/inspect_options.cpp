@@ -6,6 +6,7 @@
 #include "inspect/export_file.h"
 #include "inspect/inspect_errors.h"
 #include "inspect/plot_format.h"
+#include "quorvane_version.h"
 
 namespace quorvane::inspect {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "command_line/option_parser.h"
 #include "platform/argument_bytes.h"
+#include "quorvane_version.h"
 #include "sample/sample_record.h"
 
 namespace {

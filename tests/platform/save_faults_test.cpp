@@ -18,6 +18,7 @@
 #include "platform/io_result.h"
 #include "support/program_runner.h"
 #include "support/record_builder.h"
+#include "support/required_tool.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::platform {
@@ -31,11 +32,6 @@ using testing::TempDrive;
 // What save_probe writes.
 const std::vector<std::uint8_t> kProbeRecord(3'564'928, 'n');
 const std::vector<std::uint8_t> kEarlier(5, 'e');
-
-bool StraceRuns() {
-  return testing::RunCommandLine("strace -f -o /dev/null true >/dev/null 2>&1 && echo yes").lines ==
-         std::vector<std::string>{"yes"};
-}
 
 struct ProbeRun {
   int status = -1;  // -1 when the probe did not exit normally
@@ -75,7 +71,7 @@ std::string CaseName(const ::testing::TestParamInfo<SaveCase>& info) {
 class SaveFault : public ::testing::TestWithParam<SaveCase> {
  protected:
   void SetUp() override {
-    if (!StraceRuns()) GTEST_SKIP() << "strace cannot trace here";
+    QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
     fs::create_directory(folder_);
     if (GetParam().earlier_file) testing::WriteFileBytes(target_, kEarlier);
   }
@@ -183,7 +179,7 @@ TEST_P(SaveFault, ATemporaryFileLeftByASaveKilledBeforeItsRenameGoesWithTheNextS
 // (a stat of the open file and one of the name): found in a traced run, then made to fail in
 // a second. The save takes another name, and the file it could not check goes.
 TEST(SaveFaultNamed, ATemporaryFileThatCannotBeCheckedIsRemovedAndAnotherNameTaken) {
-  if (!StraceRuns()) GTEST_SKIP() << "strace cannot trace here";
+  QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string folder = drive.File("out");
   fs::create_directory(folder);

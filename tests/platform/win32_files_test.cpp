@@ -19,6 +19,7 @@
 #include "platform/input_file.h"
 #include "platform/io_result.h"
 #include "platform/output_descriptor.h"
+#include "platform/path_parts.h"
 #include "platform/readable_file.h"
 #include "platform/regular_file.h"
 #include "platform/spare_buffers.h"
@@ -191,6 +192,31 @@ TEST(Win32Files, ASymbolicLinkToAFileIsRefusedWhereTheSystemMakesOne) {
   }
 }
 
+// A second name of someone else's file, made where the program's own files lie, is neither
+// written nor read through: the picture read back from it would be taken for the program's.
+TEST(Win32Files, ASecondHardLinkIsRefusedAndNeitherReadNorWrittenThrough) {
+  const ScratchFolder folder;
+  const std::string victim = folder.File("victim");
+  WriteBytes(victim, kOld);
+  const std::string name = folder.File("xxxx.BMP");
+  ASSERT_TRUE(::CreateHardLinkW(WidePath(name).c_str(), WidePath(victim).c_str(), nullptr))
+      << ::GetLastError();
+  for (const Opener& opener : kOpeners) {
+    const std::string kind = opener.name;
+    if (kind == "chosen file for reading" || kind == "save") continue;  // not the program's own
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
+  }
+  Bytes read;
+  try {
+    ReadWholeFile(name, "C:\\ZOKA\\xxxx.BMP", 1 << 20, read);
+    ADD_FAILURE() << "read through the second link";
+  } catch (const EFOpenError& error) {
+    EXPECT_EQ(error.Message(), "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". Access is denied");
+  }
+  EXPECT_EQ(FileBytes(victim), kOld);
+}
+
 TEST(Win32Files, DeviceAndPipeNamesAreRefusedWithoutBeingOpened) {
   const ScratchFolder folder;
   const std::wstring pipe_name =
@@ -204,7 +230,6 @@ TEST(Win32Files, DeviceAndPipeNamesAreRefusedWithoutBeingOpened) {
     for (const std::string& name : names) {
       SCOPED_TRACE(std::string(opener.name) + ", " + name);
       EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
-      EXPECT_EQ(RaisedIoErrorText(io_code::kAccessDenied), "File access denied");
     }
   }
   // No client ever came: the pipe still listens.
@@ -259,8 +284,25 @@ TEST(Win32Files, AFolderListingLooksThroughLinksToFilesButNotIntoLinkedFolders) 
   }
   EXPECT_EQ(listing.entries[1].size, 5u);
   EXPECT_EQ(listing.entries[2].size, 5u);
-  EXPECT_TRUE(IsFolder(folder + "\\d-folder-link"));
-  EXPECT_FALSE(IsFolder(folder + "\\b-file"));
+}
+
+// The one look at whether a name is a folder, which the walk, the making of folders and the
+// check of the ZOKA folders share: links are followed to what they lead to.
+TEST(Win32Files, IsFolderIsTrueForAFolderAndALinkToOneOnly) {
+  const std::optional<std::string> links = HostLinks();
+  if (!links) GTEST_SKIP() << "QUORVANE_TEST_LINKS names no folder of links";
+  const ScratchFolder folder;
+  WriteBytes(folder.File("file"), kOld);
+  const std::pair<std::string, bool> cases[] = {
+      {*links + "\\list\\a-folder", true}, {*links + "\\list\\d-folder-link", true},
+      {*links + "\\linked", true},         {folder.Path() + "\\", true},
+      {*links + "\\list\\b-file", false},  {*links + "\\list\\c-link", false},
+      {*links + "\\dangling", false},      {folder.File("none"), false},
+      {folder.File("file\\below"), false},
+  };
+  for (const auto& [name, is_folder] : cases) {
+    EXPECT_EQ(IsFolder(name), is_folder) << name;
+  }
 }
 
 TEST(Win32Files, AFolderThatCannotBeListedSaysWhy) {
@@ -371,6 +413,45 @@ TEST(Win32Files, TheCommandThatMakesAFolderWorksInCmd) {
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  }
+}
+
+// Behind "\\?\" the system takes a path as it is written: only "\" separates, and the folder
+// of a file in a drive's root is that root, not the volume.
+TEST(Win32Paths, ALongPathPrefixIsKeptAndOnlyBackslashesSeparateBehindIt) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  };
+  for (const Case& row : {
+           Case{"C:\\data\\s1.dat", "C:\\data", "s1.dat"},
+           Case{"C:\\s1.dat", "C:\\", "s1.dat"},
+           Case{"C:s1.dat", "C:", "s1.dat"},
+           Case{"C:/data/s1.dat", "C:/data", "s1.dat"},
+           Case{"\\\\?\\C:\\data\\s1.dat", "\\\\?\\C:\\data", "s1.dat"},
+           Case{"\\\\?\\C:\\s1.dat", "\\\\?\\C:\\", "s1.dat"},
+           Case{"\\\\?\\C:\\data\\a/b.dat", "\\\\?\\C:\\data", "a/b.dat"},
+           Case{"\\\\?\\UNC\\server\\share\\s1.dat", "\\\\?\\UNC\\server\\share", "s1.dat"},
+       }) {
+    SCOPED_TRACE(row.path);
+    const PathParts parts = SplitPath(row.path);
+    EXPECT_EQ(parts.folder, row.folder);
+    EXPECT_EQ(parts.name, row.name);
+  }
+}
+
+TEST(Win32Paths, AbsolutePathsPutTheCurrentFolderInFrontOfRelativeOnesOnly) {
+  const ScratchFolder folder;
+  wchar_t previous[MAX_PATH] = {};
+  ASSERT_NE(::GetCurrentDirectoryW(MAX_PATH, previous), 0u);
+  ASSERT_TRUE(::SetCurrentDirectoryW(WidePath(folder.Path()).c_str()));
+  EXPECT_EQ(AbsolutePath("s1.dat"), folder.File("s1.dat"));
+  EXPECT_EQ(AbsolutePath("sub\\..\\s1.dat"), folder.File("s1.dat"));
+  ::SetCurrentDirectoryW(previous);
+  for (const char* absolute : {"C:\\data\\s1.dat", "\\\\?\\C:\\data\\s1.dat",
+                               "\\\\?\\C:\\data\\..\\s1.dat", "\\\\.\\C:\\s1.dat"}) {
+    EXPECT_EQ(AbsolutePath(absolute), absolute);
   }
 }
 
