@@ -96,7 +96,8 @@ INT_PTR CALLBACK AboutBoxProcedure(HWND dialog, UINT message, WPARAM wparam, LPA
       state = reinterpret_cast<AboutBoxState*>(lparam);
       SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
       const UINT dpi = WindowDpi(dialog);
-      state->font = CreateScaledFont(L"MS Sans Serif", common::kAboutBoxFontPixels, dpi);
+      state->font = CreateScaledFont(Wide(common::kAboutBoxFontName).c_str(),
+                                     common::kAboutBoxFontPixels, dpi);
       const int icon_side = DpiScale(32, dpi);
       state->icon =
           static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QUORVANE),
