@@ -25,7 +25,7 @@ SavePipeline::Outcome SavePipeline::Run(std::span<const std::uint8_t> record,
     save_(record, target);
     return std::nullopt;
   } catch (const EInOutError& raised) {
-    // A code with no text of its own ("I/O error 32") says nothing to a user without its reason.
+    // A bare "I/O error N" tells a user nothing: the system's reason follows it.
     return RaisedIoErrorTextWithReason(raised.Code());
   } catch (const Exception& raised) {
     return raised.Message();
