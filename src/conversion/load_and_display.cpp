@@ -8,9 +8,9 @@
 #include "conversion/text_helpers.h"
 #include "platform/binary_file.h"
 #include "platform/fixed_folders.h"
-#include "platform/float_text.h"
 #include "platform/io_result.h"
 #include "platform/text_encoding.h"
+#include "text/float_text.h"
 
 namespace quorvane::conversion {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/decimal_syntax.h"
+#include "text/decimal_syntax.h"
 
 namespace quorvane::inspect {
 namespace {

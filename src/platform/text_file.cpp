@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/decimal_syntax.h"
 #include "platform/descriptor_io.h"
 #include "platform/errors.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
 #include "platform/regular_file.h"
 #include "platform/spare_buffers.h"
+#include "text/decimal_syntax.h"
 
 namespace quorvane::platform {
 namespace {

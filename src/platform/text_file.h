@@ -22,7 +22,7 @@ class TextReader {
   TextReader& operator=(TextReader&&) noexcept = default;
 
   // Skips every byte of 32 or less, then converts the run of at most 64 bytes above 32 that
-  // follows as a decimal number (platform/decimal_syntax.h) to the nearest long double, a
+  // follows as a decimal number (text/decimal_syntax.h) to the nearest long double, a
   // number too small for it reading as 0; the byte that ends the run is left unread. At end
   // of file the number is 0. A run that does not convert gives 0 and sets the pending I/O
   // code 106, which the caller's next check raises.

@@ -1,5 +1,5 @@
 // The scratch files' numbers are read without the C library where they are short
-// (platform/short_decimal.h); every value must be, bit for bit, the one the C library's
+// (text/short_decimal.h); every value must be, bit for bit, the one the C library's
 // correctly rounding reader gives: over every field the normalisation writes, over spectrum
 // lines of every shape, and over the texts at the edges of the short reader's range.
 
@@ -15,10 +15,10 @@
 #include <system_error>
 
 #include "conversion/fixed_point_text.h"
-#include "platform/decimal_syntax.h"
-#include "platform/long_double_chars.h"
-#include "platform/short_decimal.h"
 #include "platform/text_file.h"
+#include "text/decimal_syntax.h"
+#include "text/long_double_chars.h"
+#include "text/short_decimal.h"
 
 namespace quorvane::conversion {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/os_error.h"
-#include "platform/wtf8.h"
+#include "text/wtf8.h"
 
 namespace quorvane::platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/wtf8.h"
+#include "text/wtf8.h"
 
 namespace quorvane::platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/decimal_syntax.h"
+#include "text/decimal_syntax.h"
 
 #include <gtest/gtest.h>
 

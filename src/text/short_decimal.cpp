@@ -1,4 +1,4 @@
-#include "platform/short_decimal.h"
+#include "text/short_decimal.h"
 
 #include <array>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "platform/long_double_chars.h"
+#include "text/long_double_chars.h"
 
 namespace quorvane::platform {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/decimal_syntax.h"
+#include "text/decimal_syntax.h"
 
 namespace quorvane::platform {
 

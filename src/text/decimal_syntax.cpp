@@ -1,12 +1,12 @@
-#include "platform/decimal_syntax.h"
+#include "text/decimal_syntax.h"
 
 #include <charconv>
 #include <cmath>
 #include <system_error>
 #include <type_traits>
 
-#include "platform/long_double_chars.h"
-#include "platform/short_decimal.h"
+#include "text/long_double_chars.h"
+#include "text/short_decimal.h"
 
 namespace quorvane::platform {
 namespace {
