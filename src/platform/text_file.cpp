@@ -31,14 +31,16 @@ TextReader::TextReader(std::string bytes, IoResult& io, SpareBuffers* spares)
 }
 
 long double TextReader::ReadNumber() {
-  while (position_ < end_ && IsBlank(bytes_[position_])) ++position_;
+  while (position_ < end_ && text::IsBlank(bytes_[position_])) ++position_;
   if (position_ >= end_) return 0;
   const std::size_t start = position_;
-  while (position_ < end_ && position_ - start < kNumberRunLimit && !IsBlank(bytes_[position_])) {
+  while (position_ < end_ && position_ - start < kNumberRunLimit &&
+         !text::IsBlank(bytes_[position_])) {
     ++position_;
   }
-  const auto value = ParseDecimal<long double>(
-      std::string_view(bytes_).substr(start, position_ - start), DecimalUnderflow::kReadsAsZero);
+  const auto value =
+      text::ParseDecimal<long double>(std::string_view(bytes_).substr(start, position_ - start),
+                                      text::DecimalUnderflow::kReadsAsZero);
   if (!value) {
     io_->Set(io_code::kInvalidNumeric);
     return 0;

@@ -8,7 +8,7 @@
 #include "text/long_double_chars.h"
 #include "text/short_decimal.h"
 
-namespace quorvane::platform {
+namespace quorvane::text {
 namespace {
 
 // Exponents are read exactly up to here and then held, so that no digit string can wrap them.
@@ -123,4 +123,4 @@ template std::optional<double> DecimalValue<double>(const DecimalNumber&, Decima
 template std::optional<long double> DecimalValue<long double>(const DecimalNumber&,
                                                               DecimalUnderflow);
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

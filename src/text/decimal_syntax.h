@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 
 // Numbers in a line are separated by blanks: every byte up to 32, control characters included.
 inline bool IsBlank(char c) {
@@ -65,4 +65,4 @@ extern template std::optional<double> DecimalValue<double>(const DecimalNumber&,
 extern template std::optional<long double> DecimalValue<long double>(const DecimalNumber&,
                                                                      DecimalUnderflow);
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 
 std::string FloatToTextWithSeparator(double value, std::string_view decimal_separator) {
   if (std::isnan(value)) return "NAN";
@@ -57,4 +57,4 @@ std::string FloatToTextWithSeparator(double value, std::string_view decimal_sepa
   return out;
 }
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 
 // The general float-to-text form of the displayed parameters: 15 significant digits,
 // as short as possible, plain unless the value needs more than 15 integer digits or is below
@@ -11,4 +11,4 @@ namespace quorvane::platform {
 // is passed in.
 std::string FloatToTextWithSeparator(double value, std::string_view decimal_separator);
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 
 // std::from_chars for long double, in the x87 extended format on both systems: correctly
 // rounded, and out of range (the value left as it was) for a value too large for the format
@@ -10,4 +10,4 @@ namespace quorvane::platform {
 // more than a double's precision and range.
 std::from_chars_result LongDoubleFromChars(const char* first, const char* last, long double& value);
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 
 // MinGW-w64's own strtold (David Gay's correctly rounding reader) fills all 64 bits of the
 // x87 mantissa and says "out of range" for the same values as glibc's strtold, which
@@ -38,4 +38,4 @@ std::from_chars_result LongDoubleFromChars(const char* first, const char* last,
   return {first + used, std::errc()};
 }
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
@@ -121,4 +121,4 @@ std::optional<long double> ShortDecimalMagnitude(const DecimalNumber& number) {
   return std::nullopt;
 }
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

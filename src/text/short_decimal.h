@@ -4,7 +4,7 @@
 
 #include "text/decimal_syntax.h"
 
-namespace quorvane::platform {
+namespace quorvane::text {
 
 // The number's magnitude (its sign left to the caller) rounded to the nearest x87 extended
 // value, ties to even, with integer arithmetic alone: no C library, no locale, and the same
@@ -15,4 +15,4 @@ namespace quorvane::platform {
 // overflow rule applies.
 std::optional<long double> ShortDecimalMagnitude(const DecimalNumber& number);
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

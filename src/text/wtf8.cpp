@@ -2,7 +2,7 @@
 
 #include "text/utf8.h"
 
-namespace quorvane::platform {
+namespace quorvane::text {
 namespace {
 
 constexpr char16_t kReplacement = u'\uFFFD';
@@ -58,4 +58,4 @@ std::u16string Utf16FromWtf8(std::string_view bytes) {
   return out;
 }
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

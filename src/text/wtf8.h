@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 
 // Windows file names are sequences of 16-bit units that need not be well-formed UTF-16: a
 // surrogate without its partner is a valid name. The program keeps paths as 8-bit text, so
@@ -19,4 +19,4 @@ std::string Wtf8FromUtf16(std::u16string_view units);
 // sequence reads as U+FFFD, as the system's own conversion reads it.
 std::u16string Utf16FromWtf8(std::string_view bytes);
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

@@ -23,9 +23,9 @@
 namespace quorvane::conversion {
 namespace {
 
-using platform::DecimalNumber;
-using platform::ScanDecimal;
-using platform::ShortDecimalMagnitude;
+using text::DecimalNumber;
+using text::ScanDecimal;
+using text::ShortDecimalMagnitude;
 
 // The significant bytes of a long double: ten of the x87 format, all of the others.
 constexpr std::size_t kValueBytes = sizeof(long double) < 10 ? sizeof(long double) : 10;
@@ -47,7 +47,7 @@ bool ReadsAsTheCLibraryDoes(std::string_view text) {
   const std::string_view digits = number->unsigned_text;
   long double expected = 0;
   const auto [end, error] =
-      platform::LongDoubleFromChars(digits.data(), digits.data() + digits.size(), expected);
+      text::LongDoubleFromChars(digits.data(), digits.data() + digits.size(), expected);
   EXPECT_EQ(error, std::errc()) << text;
   EXPECT_EQ(end, digits.data() + digits.size()) << text;
   EXPECT_TRUE(SameBits(*fast, expected))

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 namespace {
 
 using namespace std::string_literals;
@@ -161,4 +161,4 @@ TEST(DecimalSyntax, LongMantissasRoundToTheNearestValue) {
 }
 
 }  // namespace
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 namespace {
 
 struct FloatCase {
@@ -41,4 +41,4 @@ TEST(GeneralFloatText, UsesTheGivenDecimalSeparator) {
 }
 
 }  // namespace
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

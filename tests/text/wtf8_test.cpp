@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace quorvane::platform {
+namespace quorvane::text {
 namespace {
 
 struct Wtf8Case {
@@ -64,4 +64,4 @@ TEST(Wtf8Reading, BytesThatBeginNoSequenceReadAsReplacementCharacters) {
 }
 
 }  // namespace
-}  // namespace quorvane::platform
+}  // namespace quorvane::text

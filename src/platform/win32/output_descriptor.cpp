@@ -38,7 +38,7 @@ int WriteAll(HANDLE handle, std::string_view text) {
 // garbled. The text goes to it as UTF-16 instead, whatever its code page. Returns the error of
 // the call that failed, or 0.
 int WriteToConsole(HANDLE handle, std::string_view text) {
-  const std::u16string units = Utf16FromWtf8(text);
+  const std::u16string units = text::Utf16FromWtf8(text);
   std::size_t done = 0;
   while (done < units.size()) {
     auto part = std::min<std::size_t>(units.size() - done, 1u << 14);
