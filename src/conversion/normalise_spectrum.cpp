@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "conversion/arithmetic_errors.h"
 #include "conversion/conversion_context.h"
 #include "conversion/fixed_point_text.h"
 #include "conversion/process_spectrum_file.h"

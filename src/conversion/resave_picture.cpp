@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "conversion/conversion_context.h"
-#include "platform/errors.h"
+#include "picture/picture_errors.h"
 #include "platform/whole_file.h"
 
 namespace quorvane::conversion {

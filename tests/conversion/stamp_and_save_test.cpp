@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/arithmetic_errors.h"
 #include "conversion/conversion_context.h"
 #include "conversion/convert_chosen_file.h"
 #include "conversion/process_spectrum_file.h"
