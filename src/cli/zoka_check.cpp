@@ -1,13 +1,13 @@
 #include "cli/zoka_check.h"
 
+#include "conversion/zoka_folders.h"
 #include "platform/folder_creation.h"
 #include "platform/text_encoding.h"
-#include "platform/zoka_folders.h"
 
 namespace quorvane::cli {
 
-std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& folders) {
-  const auto missing = platform::FindMissingZokaFolder(folders);
+std::optional<std::string> MissingZokaFolderLine(const conversion::FixedFolders& folders) {
+  const auto missing = conversion::FindMissingZokaFolder(folders);
   if (!missing) return std::nullopt;
   const std::string shown = platform::NativePathToUtf8(missing->path);
   if (!missing->unreachable_reason.empty()) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/fixed_folders.h"
+#include "conversion/fixed_folders.h"
 
 namespace quorvane::cli {
 
@@ -11,6 +11,6 @@ namespace quorvane::cli {
 // real path) and the command that makes both; when one cannot be reached, the system's reason;
 // otherwise nothing. Without them every file would fail in the same way, and the
 // conversion's own messages name C:\ZOKA.
-std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& folders);
+std::optional<std::string> MissingZokaFolderLine(const conversion::FixedFolders& folders);
 
 }  // namespace quorvane::cli

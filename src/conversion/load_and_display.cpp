@@ -3,11 +3,11 @@
 #include <string>
 
 #include "conversion/conversion_context.h"
+#include "conversion/fixed_folders.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/resave_picture.h"
 #include "conversion/text_helpers.h"
 #include "platform/binary_file.h"
-#include "platform/fixed_folders.h"
 #include "platform/io_result.h"
 #include "platform/text_encoding.h"
 #include "text/float_text.h"
@@ -51,7 +51,7 @@ bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::s
 }
 
 void ExportPicture(ConversionContext& context, ResultView& view, const TMeasurementRecord& record) {
-  const std::string prefix = platform::kExportedPictureDisplayName;
+  const std::string prefix = kExportedPictureDisplayName;
   platform::IoResult& io = context.Io();
   platform::BinaryFile file(io);
   file.Create(context.Folders().ExportedPicture());

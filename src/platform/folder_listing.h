@@ -42,6 +42,14 @@ FolderListing ListFolder(const std::string& folder);
 // to one: a link whose target is gone is no folder, nor is a name that cannot be reached.
 bool IsFolder(const std::string& path);
 
+// What stands at a name: whether anything does, and the system's reason ("Permission denied")
+// when the name cannot be looked at, as below a folder that may not be searched.
+struct NameInUse {
+  bool taken = false;
+  std::string unreachable_reason;
+};
+NameInUse LookAtName(const std::string& path);
+
 // When a file's contents were last changed, as finely as the system keeps it.
 struct ModificationTime {
   std::int64_t seconds = 0;

@@ -31,6 +31,15 @@ std::string MakeFolderCommand(const std::string& path) {
   return "mkdir -p " + quoted + "'";
 }
 
+std::optional<std::string> MakeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0777) == 0) return std::nullopt;
+  // Kept before the look that follows, which sets errno of its own: a link whose target is
+  // gone stands in the way ("File exists"), it is not missing.
+  const int error = errno;
+  if (error == EEXIST && IsFolder(path)) return std::nullopt;
+  return std::strerror(error);
+}
+
 void MakeFolderWithParents(const std::string& path) {
   const std::string folder = WithoutTrailingSlashes(path);
   if (folder.empty() || IsFolder(folder)) return;

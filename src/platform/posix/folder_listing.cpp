@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -52,6 +54,13 @@ FolderListing ListFolder(const std::string& folder) {
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+NameInUse LookAtName(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0) return {true, {}};
+  if (errno == ENOENT) return {false, {}};
+  return {false, std::strerror(errno)};
 }
 
 std::optional<ModificationTime> LastModified(const std::string& path) {

@@ -35,6 +35,13 @@ std::string MakeFolderCommand(const std::string& path) {
   return "mkdir " + (plain ? path : "\"" + path + "\"");
 }
 
+std::optional<std::string> MakeFolder(const std::string& path) {
+  if (::CreateDirectoryW(WidePath(path).c_str(), nullptr)) return std::nullopt;
+  const int error = static_cast<int>(::GetLastError());
+  if (error == ERROR_ALREADY_EXISTS && IsFolder(path)) return std::nullopt;
+  return SystemErrorText(error);
+}
+
 void MakeFolderWithParents(const std::string& path) {
   const std::string folder = WithoutTrailingSeparators(path);
   if (folder.empty() || IsFolder(folder)) return;

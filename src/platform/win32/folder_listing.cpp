@@ -105,6 +105,13 @@ bool IsFolder(const std::string& path) {
   return LookThrough(path, info) && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+NameInUse LookAtName(const std::string& path) {
+  if (::GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES) return {true, {}};
+  const int error = static_cast<int>(::GetLastError());
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {false, {}};
+  return {false, SystemErrorText(error)};
+}
+
 std::optional<ModificationTime> LastModified(const std::string& path) {
   BY_HANDLE_FILE_INFORMATION info{};
   if (!LookThrough(path, info)) return std::nullopt;

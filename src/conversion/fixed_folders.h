@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 
 inline constexpr const char* kExportedPictureDisplayName = "C:\\ZOKA\\xxxx.BMP";
 
@@ -29,4 +29,4 @@ class FixedFolders {
   std::string exported_picture_;
 };
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

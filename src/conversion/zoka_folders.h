@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/fixed_folders.h"
+#include "conversion/fixed_folders.h"
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 
 // The first of ZOKA and ZOKA/TEMP that is not a folder, by its native path, and whether
 // something else stands at that name. Without both folders every conversion fails in the
@@ -27,4 +27,4 @@ struct ZokaFolderFailure {
 };
 std::optional<ZokaFolderFailure> CreateZokaFolders(const FixedFolders& folders);
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

@@ -1,24 +1,24 @@
-#include "platform/fixed_folders.h"
+#include "conversion/fixed_folders.h"
 
 #include <utility>
 
 #include "platform/path_parts.h"
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 
 FixedFolders::FixedFolders(std::string drive_c)
-    : zoka_(std::move(drive_c) + PathSeparator() + "ZOKA"),
-      zoka_temp_(zoka_ + PathSeparator() + "TEMP"),
-      exported_picture_(zoka_ + PathSeparator() + "xxxx.BMP") {}
+    : zoka_(std::move(drive_c) + platform::PathSeparator() + "ZOKA"),
+      zoka_temp_(zoka_ + platform::PathSeparator() + "TEMP"),
+      exported_picture_(zoka_ + platform::PathSeparator() + "xxxx.BMP") {}
 
 std::string FixedFolders::ScratchFile(const std::string& file_name) const {
-  return zoka_temp_ + PathSeparator() + file_name;
+  return zoka_temp_ + platform::PathSeparator() + file_name;
 }
 
 std::string FixedFolders::DisplayPath(const std::string& native_path) const {
   const std::string& folder = zoka_;
   if (native_path.size() <= folder.size() || native_path.compare(0, folder.size(), folder) != 0 ||
-      native_path[folder.size()] != PathSeparator()) {
+      native_path[folder.size()] != platform::PathSeparator()) {
     return native_path;
   }
   std::string shown = "C:\\ZOKA" + native_path.substr(folder.size());
@@ -28,4 +28,4 @@ std::string FixedFolders::DisplayPath(const std::string& native_path) const {
   return shown;
 }
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

@@ -1,4 +1,4 @@
-#include "platform/zoka_folders.h"
+#include "conversion/zoka_folders.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "support/temp_drive.h"
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,4 +60,4 @@ TEST(CreateZokaFolders, MakesWhatIsMissingOrNamesWhatStandsInTheWay) {
 }
 
 }  // namespace
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion
