@@ -1,8 +1,8 @@
 #include "cli/zoka_check.h"
 
 #include "conversion/zoka_folders.h"
-#include "platform/folder_creation.h"
-#include "platform/text_encoding.h"
+#include "platform/files/folder_creation.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::cli {
 

@@ -11,11 +11,11 @@
 #include "conversion/fixed_folders.h"
 #include "conversion/stamp_names.h"
 #include "picture/resave_bitmap.h"
+#include "platform/files/spare_buffers.h"
 #include "platform/io_result.h"
-#include "platform/large_pages.h"
-#include "platform/spare_buffers.h"
-#include "platform/startup_settings.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/startup_settings.h"
+#include "platform/locale/text_encoding.h"
+#include "platform/process/large_pages.h"
 #include "records/measurement_record.h"
 
 namespace quorvane::environment {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/path_parts.h"
+#include "platform/files/path_parts.h"
 
 namespace quorvane::conversion {
 

@@ -7,9 +7,9 @@
 #include "conversion/process_spectrum_file.h"
 #include "conversion/resave_picture.h"
 #include "conversion/text_helpers.h"
-#include "platform/binary_file.h"
+#include "platform/files/binary_file.h"
 #include "platform/io_result.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 #include "text/float_text.h"
 
 namespace quorvane::conversion {

@@ -12,7 +12,7 @@
 #include "conversion/fixed_point_text.h"
 #include "conversion/process_spectrum_file.h"
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace quorvane::conversion {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "conversion/conversion_context.h"
 #include "picture/picture_errors.h"
-#include "platform/whole_file.h"
+#include "platform/files/whole_file.h"
 
 namespace quorvane::conversion {
 namespace {

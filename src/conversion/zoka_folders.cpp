@@ -1,7 +1,7 @@
 #include "conversion/zoka_folders.h"
 
-#include "platform/folder_creation.h"
-#include "platform/folder_listing.h"
+#include "platform/files/folder_creation.h"
+#include "platform/files/folder_listing.h"
 
 namespace quorvane::conversion {
 

@@ -15,7 +15,7 @@
 #include <system_error>
 
 #include "conversion/fixed_point_text.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "text/decimal_syntax.h"
 #include "text/long_double_chars.h"
 #include "text/short_decimal.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
 

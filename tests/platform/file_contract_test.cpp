@@ -21,11 +21,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/regular_file.h"
+#include "platform/files/zoka_folder_lock.h"
 #include "platform/io_result.h"
-#include "platform/regular_file.h"
-#include "platform/zoka_folder_lock.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::platform {

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/local_date.h"
-#include "platform/text_encoding.h"
-#include "platform/user_locale.h"
+#include "platform/locale/local_date.h"
+#include "platform/locale/text_encoding.h"
+#include "platform/locale/user_locale.h"
 
 namespace quorvane::platform {
 namespace {

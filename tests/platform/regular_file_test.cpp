@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/binary_file.h"
 #include "platform/errors.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/text_file.h"
 #include "platform/io_result.h"
-#include "platform/text_file.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 

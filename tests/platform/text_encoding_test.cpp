@@ -1,4 +1,4 @@
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/startup_settings.h"
+#include "platform/locale/startup_settings.h"
 #include "support/scoped_environment_variable.h"
 
 namespace quorvane::platform {

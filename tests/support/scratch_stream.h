@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/output_descriptor.h"
-#include "platform/regular_file.h"
+#include "platform/console/output_descriptor.h"
+#include "platform/files/regular_file.h"
 #include "support/record_builder.h"
 
 namespace quorvane::testing {
