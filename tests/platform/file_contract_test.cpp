@@ -23,7 +23,7 @@
 
 #include "platform/errors.h"
 #include "platform/files/atomic_file.h"
-#include "platform/files/regular_file.h"
+#include "platform/files/own_file.h"
 #include "platform/files/zoka_folder_lock.h"
 #include "platform/io_result.h"
 #include "support/temp_drive.h"

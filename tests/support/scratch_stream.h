@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/console/output_descriptor.h"
-#include "platform/files/regular_file.h"
+#include "platform/files/own_file.h"
 #include "support/record_builder.h"
 
 namespace quorvane::testing {

@@ -6,7 +6,7 @@
 
 #include "platform/files/descriptor_io.h"
 #include "platform/files/memory_files.h"
-#include "platform/files/regular_file.h"
+#include "platform/files/own_file.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
 

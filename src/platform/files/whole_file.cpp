@@ -4,7 +4,7 @@
 
 #include "platform/errors.h"
 #include "platform/files/descriptor_io.h"
-#include "platform/files/regular_file.h"
+#include "platform/files/own_file.h"
 #include "platform/os_error.h"
 
 namespace quorvane::platform {

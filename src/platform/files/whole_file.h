@@ -9,7 +9,7 @@
 namespace quorvane::platform {
 
 // Whole files read and written in one go, for a program's own fixed files in folders that
-// other people may write to (see regular_file.h). Messages name the file as `shown_as`.
+// other people may write to (see own_file.h). Messages name the file as `shown_as`.
 
 // Reads the whole file into `bytes`, whose memory serves one file after another: sized from
 // the file's size and read in one call, more only if the file grew meanwhile. Returns false, with

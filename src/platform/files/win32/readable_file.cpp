@@ -1,6 +1,6 @@
 #include "platform/files/readable_file.h"
 
-#include "platform/files/regular_file.h"
+#include "platform/files/own_file.h"
 #include "platform/os_error.h"
 
 namespace quorvane::platform {

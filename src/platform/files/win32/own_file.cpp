@@ -1,4 +1,4 @@
-#include "platform/files/regular_file.h"
+#include "platform/files/own_file.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "platform/files/input_file.h"
+#include "platform/files/chosen_file.h"
 
 #include <windows.h>
 
