@@ -5,7 +5,7 @@
 #include "conversion/converted_record_name.h"
 #include "conversion/process_spectrum_file.h"
 #include "platform/errors.h"
-#include "platform/files/readable_file.h"
+#include "platform/files/chosen_file.h"
 #include "platform/locale/text_encoding.h"
 
 namespace quorvane::conversion {

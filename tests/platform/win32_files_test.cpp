@@ -19,7 +19,6 @@
 #include "platform/files/folder_creation.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/own_file.h"
-#include "platform/files/readable_file.h"
 #include "platform/files/spare_buffers.h"
 #include "platform/files/text_file.h"
 #include "platform/files/whole_file.h"
@@ -387,7 +386,7 @@ TEST(Win32Files, StandardStreamTextKeepsItsLineEndsAsTheyAre) {
   const ScratchFolder folder;
   const std::string path = folder.File("out.json");
   {
-    OpenedFile opened = CreateRegularFile(path);
+    OpenedFile opened = CreateOwnFile(path);
     ASSERT_TRUE(opened.file.IsOpen());
     OutputDescriptor out(std::move(opened.file));
     out.Write("{\"a\":1}\n");

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/files/chosen_file.h"
 #include "platform/files/descriptor_io.h"
 #include "platform/files/memory_files.h"
 #include "platform/files/own_file.h"
@@ -29,7 +30,7 @@ void BinaryFile::OpenForReading(const std::string& path) {
 void BinaryFile::Create(const std::string& path) {
   if (IsOpen()) Close();
   path_ = path;
-  OpenedFile opened = CreateRegularFile(path);
+  OpenedFile opened = CreateOwnFile(path);
   fd_ = std::move(opened.file);
   if (!fd_.IsOpen()) io_.Set(opened.error);
 }

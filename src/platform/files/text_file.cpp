@@ -70,7 +70,7 @@ void TextReader::ReadLineInto(std::size_t capacity, std::string& line) {
 }
 
 TextReader OpenTextForReading(const std::string& path, IoResult& io, SpareBuffers& spares) {
-  const OpenedFile opened = OpenRegularFileForReading(path);
+  const OpenedFile opened = OpenOwnFileForReading(path);
   if (!opened.file.IsOpen()) throw EInOutError(opened.error);
   std::string bytes = spares.Take();
   // Sized from the file's size and read in one call; a file that grew meanwhile is read on, up
@@ -85,7 +85,7 @@ TextReader OpenTextForReading(const std::string& path, IoResult& io, SpareBuffer
 
 TextWriter::TextWriter(const std::string& path, SpareBuffers& spares)
     : path_(path), spares_(&spares), buffer_(spares.Take()) {
-  OpenedFile opened = CreateRegularFile(path);
+  OpenedFile opened = CreateOwnFile(path);
   if (!opened.file.IsOpen()) throw EInOutError(opened.error);
   fd_ = std::move(opened.file);
 }

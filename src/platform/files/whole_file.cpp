@@ -23,7 +23,7 @@ std::string FileErrorText(const char* what, const std::string& shown_as, int32_t
 
 bool ReadWholeFile(const std::string& path, const std::string& shown_as, std::size_t limit,
                    std::vector<std::uint8_t>& bytes) {
-  const OpenedFile opened = OpenRegularFileForReading(path);
+  const OpenedFile opened = OpenOwnFileForReading(path);
   if (!opened.file.IsOpen()) {
     throw EFOpenError(FileErrorText("Cannot open file", shown_as, opened.error));
   }
@@ -38,7 +38,7 @@ bool ReadWholeFile(const std::string& path, const std::string& shown_as, std::si
 
 void WriteWholeFile(const std::string& path, const std::string& shown_as,
                     std::span<const std::uint8_t> bytes) {
-  OpenedFile opened = CreateRegularFile(path);
+  OpenedFile opened = CreateOwnFile(path);
   if (!opened.file.IsOpen()) {
     throw EFOpenError(FileErrorText("Cannot create file", shown_as, opened.error));
   }

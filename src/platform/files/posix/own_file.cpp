@@ -49,28 +49,17 @@ OpenedFile Open(const std::string& path, int flags) {
 
 }  // namespace
 
-OpenedFile OpenRegularFileForReading(const std::string& path) {
+OpenedFile OpenOwnFileForReading(const std::string& path) {
   return Open(path, O_RDONLY);
 }
 
-OpenedFile CreateRegularFile(const std::string& path) {
+OpenedFile CreateOwnFile(const std::string& path) {
   // Truncated only once it is known to be a regular file of its own.
   OpenedFile opened = Open(path, O_WRONLY | O_CREAT);
   if (opened.file.IsOpen() && ::ftruncate(static_cast<int>(opened.file.Get()), 0) != 0) {
     return {OwnedDescriptor(), OsErrorCode(errno, path)};
   }
   return opened;
-}
-
-OpenedFile OpenChosenFileForReading(const std::string& path) {
-  // Not blocking, so that a named pipe chosen by mistake cannot stall the program.
-  OwnedDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (!file.IsOpen()) return {OwnedDescriptor(), OsErrorCode(errno, path)};
-  struct stat info {};
-  if (::fstat(static_cast<int>(file.Get()), &info) == 0 && S_ISDIR(info.st_mode)) {
-    return Refused();
-  }
-  return {std::move(file), 0};
 }
 
 }  // namespace quorvane::platform

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/files/win32/plain_file.h"
+#include "platform/io_result.h"
 #include "platform/os_error.h"
 #include "platform/win32/wide_path.h"
 
@@ -17,6 +20,25 @@ InputFile Failed(InputFile::Failure failure, DWORD error) {
 }
 
 }  // namespace
+
+OpenedFile OpenChosenFileForReading(const std::string& path) {
+  if (NamesDevice(path)) return {OwnedDescriptor(), io_code::kAccessDenied};
+  // A folder cannot be opened this way: the system refuses it as access denied.
+  OwnedDescriptor file(reinterpret_cast<OwnedDescriptor::Native>(
+      ::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  if (!file.IsOpen()) return {OwnedDescriptor(), static_cast<int32_t>(::GetLastError())};
+  if (::GetFileType(reinterpret_cast<HANDLE>(file.Get())) != FILE_TYPE_DISK) {
+    return {OwnedDescriptor(), io_code::kAccessDenied};
+  }
+  return {std::move(file), 0};
+}
+
+std::optional<std::string> WhyFileIsUnreadable(const std::string& native_path) {
+  const OpenedFile opened = OpenChosenFileForReading(native_path);
+  if (!opened.file.IsOpen()) return SystemErrorText(opened.error);
+  return std::nullopt;
+}
 
 // Opened once, so that the size and the bytes are those of one and the same file. Folders
 // open only with backup semantics, which is how they are told apart here.

@@ -39,28 +39,17 @@ OpenedFile OpenOwn(const std::string& path, DWORD access, DWORD disposition) {
 
 }  // namespace
 
-OpenedFile OpenRegularFileForReading(const std::string& path) {
+OpenedFile OpenOwnFileForReading(const std::string& path) {
   return OpenOwn(path, GENERIC_READ, OPEN_EXISTING);
 }
 
-OpenedFile CreateRegularFile(const std::string& path) {
+OpenedFile CreateOwnFile(const std::string& path) {
   // Truncated only once it is known to be a plain file of its own.
   OpenedFile opened = OpenOwn(path, GENERIC_WRITE, OPEN_ALWAYS);
   if (opened.file.IsOpen() && !::SetEndOfFile(reinterpret_cast<HANDLE>(opened.file.Get()))) {
     return Failed();
   }
   return opened;
-}
-
-OpenedFile OpenChosenFileForReading(const std::string& path) {
-  if (NamesDevice(path)) return Refused();
-  // A folder cannot be opened this way: the system refuses it as access denied.
-  OwnedDescriptor file(
-      Opened(::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
-  if (!file.IsOpen()) return Failed();
-  if (::GetFileType(reinterpret_cast<HANDLE>(file.Get())) != FILE_TYPE_DISK) return Refused();
-  return {std::move(file), 0};
 }
 
 }  // namespace quorvane::platform
