@@ -37,4 +37,9 @@ std::u16string Utf16FromUtf8(std::string_view text);
 // UTF-16 as UTF-8; a surrogate without its partner becomes U+FFFD.
 std::string Utf8FromUtf16(std::u16string_view units);
 
+// Bytes read as UTF-8, with each byte that does not begin a well-formed character (a stray
+// continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF)
+// replaced by U+FFFD, and a byte-order mark at the very start left out.
+std::string Utf8WithReplacements(std::string_view bytes);
+
 }  // namespace quorvane::text

@@ -6,21 +6,9 @@
 
 namespace quorvane::platform {
 
-// The Windows ANSI code page that 8-bit texts of the records and the environment use for a
-// locale: 1253 for Greek, 1251 for Cyrillic, 1250 for Central European languages, ..., and
-// 1252 for Western languages and by default. A "@latin" modifier selects the Latin script
-// where a language has two ("sr_RS@latin").
-int AnsiCodePageForLocale(std::string_view locale_name);
-
 // The ANSI code page of a process whose character-type setting is empty: the system's own on
 // Windows (GetACP), where the settings are the system's; elsewhere that of the C locale, 1252.
 int DefaultAnsiCodePage();
-
-// Whether the byte begins a two-byte character in this code page (932, 936, 949, 950).
-bool IsLeadByte(int code_page, unsigned char byte);
-// The length of the longest start of `ansi` of at most `limit` bytes that does not split a
-// two-byte character of the code page.
-std::size_t AnsiPrefixLength(std::string_view ansi, std::size_t limit, int code_page);
 
 // The 8-bit texts of one character-type locale (LocaleSettings::character_type; empty is the
 // process's default, see DefaultAnsiCodePage): its ANSI code page, and the character set that
@@ -49,11 +37,6 @@ class TextEncoding {
   // The locale's own character set by name ("UTF-8", "ISO-8859-7"); Windows does not use it.
   std::string codeset_;
 };
-
-// Bytes read as UTF-8, with each byte that does not begin a well-formed character (a stray
-// continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF)
-// replaced by U+FFFD, and a byte-order mark at the very start left out.
-std::string Utf8WithReplacements(std::string_view bytes);
 
 // A native path's bytes as UTF-8 for display; the bytes themselves stay what they are. They
 // are UTF-8 on POSIX systems (Utf8WithReplacements) and on Windows, where the program reads the

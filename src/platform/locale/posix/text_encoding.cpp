@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "text/ansi_code_page.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
 
@@ -45,7 +46,7 @@ std::u16string LocaleToUtf16(const std::string& codeset, std::string_view bytes)
 }  // namespace
 
 int DefaultAnsiCodePage() {
-  return AnsiCodePageForLocale("C");
+  return text::AnsiCodePageForLocale("C");
 }
 
 // The ANSI code pages come from the program's own tables of how Windows reads and writes
@@ -67,7 +68,7 @@ std::string TextEncoding::LocaleToAnsi(std::string_view locale_text) const {
 }
 
 std::string NativePathToUtf8(std::string_view native_path) {
-  return Utf8WithReplacements(native_path);
+  return text::Utf8WithReplacements(native_path);
 }
 
 }  // namespace quorvane::platform

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/win32/wide_text.h"
+#include "text/utf8.h"
 
 namespace quorvane::platform {
 
@@ -59,7 +60,7 @@ std::string TextEncoding::LocaleToAnsi(std::string_view locale_text) const {
 // Paths are UTF-8 inside the program on Windows (the command line and the system's names are
 // read as UTF-8); only an unpaired surrogate of a file name is not, and shows as U+FFFD.
 std::string NativePathToUtf8(std::string_view native_path) {
-  return Utf8WithReplacements(native_path);
+  return text::Utf8WithReplacements(native_path);
 }
 
 }  // namespace quorvane::platform
