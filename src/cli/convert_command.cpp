@@ -2,7 +2,6 @@
 
 #include <array>
 #include <charconv>
-#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -11,6 +10,7 @@
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
 #include "cli/name_text.h"
+#include "cli/own_console.h"
 #include "cli/progress_bar.h"
 #include "cli/save_pipeline.h"
 #include "cli/source_list.h"
@@ -241,12 +241,11 @@ void Batch::Save(const std::string& file, const std::string& target, bool last) 
 
 bool Batch::Convert(const std::string& file, const std::string& target, bool last) {
   view_.StartFile(Shown(file));
-  std::error_code ignored;
-  const std::string absolute = std::filesystem::absolute(file, ignored).string();
+  const std::string absolute = platform::AbsolutePath(file);
   std::optional<std::string> error;
   try {
     const conversion::ConversionOutcome outcome =
-        conversion::ConvertChosenFile(context_, view_, absolute.empty() ? file : absolute);
+        conversion::ConvertChosenFile(context_, view_, absolute);
     if (outcome.kind == conversion::ConversionOutcome::Kind::kRefused) {
       ReportFailure(file, outcome.reason);
       return true;
@@ -258,6 +257,8 @@ bool Batch::Convert(const std::string& file, const std::string& target, bool las
     }
   } catch (const EWaitAbandoned&) {
     return false;
+  } catch (const EInOutError& raised) {
+    error = RaisedIoErrorTextWithReason(raised.Code());
   } catch (const Exception& raised) {
     error = raised.Message();
   } catch (const std::exception& raised) {
@@ -294,6 +295,7 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
       out.Write(std::string(kProgram) + ' ' + QUORVANE_VERSION + '\n' + QUORVANE_COPYRIGHT_LINES);
       return kExitAllConverted;
     case ConvertOptions::Action::kWrongUsage:
+      if (arguments.empty() && ExplainedOnOwnConsole(errors)) return kExitUsage;
       errors.Write(std::string(kProgram) + ": " + options.usage_error + "\nTry '" + kProgram +
                    " --help'.\n");
       return kExitUsage;

@@ -6,7 +6,7 @@
 
 namespace quorvane::command_line {
 
-// Reads a command line the way the programs have always read theirs:
+// Reads a command line by the same rules in every program, so that a user meets one way:
 // - "--name" and "--name=value"; an option that takes a value and is given no "=" takes the
 //   next argument as it is, even one that starts with a dash;
 // - "-abc" gives the short options a, b and c; an option that takes a value ends the group

@@ -15,6 +15,17 @@ struct PathParts {
 
 PathParts SplitPath(std::string_view path);
 
+// The path made absolute as the system does it, with the current folder (and on Windows the
+// current drive) in front. On Windows a path under "\\?\" or "\\.\" is absolute already and
+// stays as it is. A path that cannot be made absolute comes back unchanged.
+std::string AbsolutePath(const std::string& path);
+
+// Whether a path names a device rather than a file or folder: on Windows a path in the device
+// namespace ("\\.\pipe\...") or a reserved device name such as NUL, CON, PRN, AUX, COM1 or
+// LPT1 in its last part, as the system reads it; never on POSIX systems, where a device is a
+// file of the file system.
+bool NamesDevice(std::string_view path);
+
 // The separator the program puts between a folder and a name in the paths it makes.
 char PathSeparator();
 
