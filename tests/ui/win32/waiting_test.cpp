@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/win32/wide_text.h"
-#include "platform/zoka_folder_lock.h"
+#include "platform/files/zoka_folder_lock.h"
 #include "window_fixture.h"
 
 namespace quorvane::testing {
