@@ -19,15 +19,15 @@
 #include "conversion/convert_chosen_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/resave_bitmap.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
+#include "platform/console/output_descriptor.h"
 #include "platform/errors.h"
 #include "platform/exception.h"
-#include "platform/file_identity.h"
-#include "platform/folder_creation.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/folder_creation.h"
+#include "platform/files/path_parts.h"
+#include "platform/locale/text_encoding.h"
 #include "platform/os_error.h"
-#include "platform/output_descriptor.h"
-#include "platform/path_parts.h"
-#include "platform/text_encoding.h"
 #include "quorvane_version.h"
 
 namespace quorvane::cli {
@@ -257,8 +257,6 @@ bool Batch::Convert(const std::string& file, const std::string& target, bool las
     }
   } catch (const EWaitAbandoned&) {
     return false;
-  } catch (const EInOutError& raised) {
-    error = RaisedIoErrorTextWithReason(raised.Code());
   } catch (const Exception& raised) {
     error = raised.Message();
   } catch (const std::exception& raised) {

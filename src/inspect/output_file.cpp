@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "inspect/inspect_errors.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/io_error_texts.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"

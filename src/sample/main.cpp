@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "command_line/option_parser.h"
-#include "platform/argument_bytes.h"
+#include "platform/process/argument_bytes.h"
 #include "quorvane_version.h"
 #include "sample/sample_record.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/file_identity.h"
-#include "platform/folder_creation.h"
-#include "platform/folder_listing.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/folder_creation.h"
+#include "platform/files/folder_listing.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/unprivileged.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/wtf8.h"
+#include "text/wtf8.h"
 
 namespace quorvane::platform {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kLongestClassicPath = MAX_PATH - 12;
 
 std::wstring Widened(std::string_view text) {
-  const std::u16string units = Utf16FromWtf8(text);
+  const std::u16string units = text::Utf16FromWtf8(text);
   return std::wstring(units.begin(), units.end());
 }
 
@@ -44,7 +44,7 @@ std::wstring WidePath(std::string_view path) {
 }
 
 std::string NarrowPath(std::wstring_view wide) {
-  return Wtf8FromUtf16(std::u16string(wide.begin(), wide.end()));
+  return text::Wtf8FromUtf16(std::u16string(wide.begin(), wide.end()));
 }
 
 }  // namespace quorvane::platform
