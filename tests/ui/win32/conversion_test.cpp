@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -100,7 +101,9 @@ class ConversionTest : public WindowTest {};
 TEST_F(ConversionTest, FieldsShowWhatTheConvertProgramReportsForTheSameRecord) {
   MeasurementRecordBuilder record = GoodMeasurement();
   record.ShortText(3, "\xE4\xF6 8-bit & text").ShortText(5, "");  // ANSI letters, an "&"; empty
-  const std::string source = drive_.File("m1.dat");
+  // Written as the open dialog gives it, with the system's separators.
+  std::string source = drive_.File("m1.dat");
+  std::replace(source.begin(), source.end(), '/', '\\');
   record.WriteTo(source);
 
   OpenThroughMenu(source);

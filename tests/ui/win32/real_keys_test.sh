@@ -10,13 +10,17 @@
 # QUORVANE_REPORT_ACTIVATIONS=1 it writes "activated: TITLE" to standard error once a window
 # has taken the activation, and the X server must then have given that window the keyboard.
 #
-# Usage: real_keys_test.sh WINE QUORVANE_EXE CONVERT_EXE RECORD_TOOL LOCALE...
+# The program runs on a Wine desktop of its own (ON_OWN_DESKTOP, see own_desktop.h), which
+# takes this display.
+#
+# Usage: real_keys_test.sh WINE QUORVANE_EXE CONVERT_EXE RECORD_TOOL ON_OWN_DESKTOP LOCALE...
 set -eu
 wine=$1
 program=$2
 convert=$3
 record_tool=$4
-shift 4
+on_own_desktop=$5
+shift 5
 
 work=$(mktemp -d)
 pid=
@@ -120,7 +124,7 @@ for locale in "$@"; do
     fail "quorvane-convert.exe failed"
 
   : >"$work/activations"
-  QUORVANE_REPORT_ACTIVATIONS=1 "$wine" "$program" 2>>"$work/activations" &
+  QUORVANE_REPORT_ACTIVATIONS=1 "$wine" "$on_own_desktop" "$(windows_path "$program")" 2>>"$work/activations" &
   pid=$!
   wait_for_activation "SDI Application"
 
@@ -161,7 +165,8 @@ for locale in "$@"; do
   mkdir -p "$work/named"
   cp "$work/reference/m1.dat" "$work/named/m1.dat"
   : >"$work/activations"
-  QUORVANE_REPORT_ACTIVATIONS=1 "$wine" "$program" "$(windows_path "$work/named/m1.dat")" \
+  QUORVANE_REPORT_ACTIVATIONS=1 "$wine" "$on_own_desktop" "$(windows_path "$program")" \
+    "$(windows_path "$work/named/m1.dat")" \
     2>>"$work/activations" &
   pid=$!
   wait_for_activation "SDI Application"

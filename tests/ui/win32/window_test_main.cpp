@@ -1,5 +1,6 @@
 // The Windows window's tests run in one process with the window's own set-up: the common
-// controls, the thread's window hooks and the environment snapshot.
+// controls, the thread's window hooks and the environment snapshot. ctest starts the process
+// on a desktop of its own (ui_win32_on_own_desktop.exe).
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
