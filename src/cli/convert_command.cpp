@@ -255,19 +255,9 @@ void Batch::ShowSummary(std::size_t not_started) {
 int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescriptor& out,
                platform::OutputDescriptor& errors) {
   const ConvertOptions options = ParseConvertOptions(arguments);
-  switch (options.action) {
-    case ConvertOptions::Action::kShowHelp:
-      out.Write(ConvertHelpText());
-      return kExitAllConverted;
-    case ConvertOptions::Action::kShowVersion:
-      out.Write(std::string(kProgram) + ' ' + QUORVANE_VERSION + '\n' + QUORVANE_COPYRIGHT_LINES);
-      return kExitAllConverted;
-    case ConvertOptions::Action::kWrongUsage:
-      errors.Write(std::string(kProgram) + ": " + options.usage_error + "\nTry '" + kProgram +
-                   " --help'.\n");
-      return kExitUsage;
-    case ConvertOptions::Action::kConvert:
-      break;
+  if (const auto& answer = options.answer) {
+    (answer->ToStandardError() ? errors : out).Write(answer->text);
+    return answer->ExitStatus();
   }
   // One context for the whole run, carried from file to file as in the window. Without a
   // screen, a picture that states no resolution is saved with Qt's screenless one.

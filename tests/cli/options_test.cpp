@@ -105,8 +105,9 @@ TEST(ConvertOptions, WrongUsageGivesOneLineAndAPointerToHelpAndExits2) {
   for (const UsageCase& usage : cases) {
     SCOPED_TRACE(::testing::PrintToString(usage.arguments));
     const ConvertOptions options = ParseConvertOptions(usage.arguments);
-    EXPECT_EQ(options.action, ConvertOptions::Action::kWrongUsage);
-    EXPECT_EQ(options.usage_error, usage.reason);
+    ASSERT_TRUE(options.answer.has_value());
+    EXPECT_EQ(options.answer->kind, command_line::FrameAnswer::Kind::kWrongUsage);
+    EXPECT_EQ(options.answer->reason, usage.reason);
     const CommandOutcome outcome = RunInProcess(usage.arguments);
     EXPECT_EQ(outcome.status, 2);
     EXPECT_EQ(outcome.out, "");
@@ -132,7 +133,9 @@ TEST(ConvertOptions, HelpDescribesUsageOptionsAndExitStatusForHelp2man) {
   for (const Arguments& arguments :
        {Arguments{"--help"}, Arguments{"-h"}, Arguments{"x", "--help"}}) {
     SCOPED_TRACE(arguments.front());
-    EXPECT_EQ(ParseConvertOptions(arguments).action, ConvertOptions::Action::kShowHelp);
+    const ConvertOptions options = ParseConvertOptions(arguments);
+    ASSERT_TRUE(options.answer.has_value());
+    EXPECT_EQ(options.answer->kind, command_line::FrameAnswer::Kind::kHelp);
     const CommandOutcome outcome = RunInProcess(arguments);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.out, ConvertHelpText());
@@ -140,9 +143,10 @@ TEST(ConvertOptions, HelpDescribesUsageOptionsAndExitStatusForHelp2man) {
   }
   const std::string help = ConvertHelpText();
   EXPECT_EQ(help.rfind("Usage: quorvane-convert [OPTION]... FILE|FOLDER...\n", 0), 0u);
-  for (const char* start : {"\nOptions:\n", "\n  -h, --help", "\n      --version", "\n      --json",
-                            "\n      --skip-existing", "\n      --quiet", "\n      --no-lock",
-                            "\n      --output-dir DIR\n", "\nExit status:\n"}) {
+  for (const char* start :
+       {"\nOptions:\n", "\n  -h, --help", "\n      --version", "\n      --json",
+        "\n      --skip-existing", "\n      --quiet", "\n      --no-lock", "\n      --verbose",
+        "\n      --keep-invalid-pictures\n", "\n      --output-dir DIR\n", "\nExit status:\n"}) {
     EXPECT_NE(help.find(start), std::string::npos) << start;
   }
 }
@@ -168,7 +172,7 @@ TEST(ConvertOptions, OutputDirTakesTheNextWordOrTheValueAfterTheEqualsSign) {
 
 TEST(ConvertOptions, DoubleDashEndsOptionsSoANameMayStartWithADash) {
   const ConvertOptions options = ParseConvertOptions({"--quiet", "--", "--json", "-h"});
-  EXPECT_EQ(options.action, ConvertOptions::Action::kConvert);
+  EXPECT_FALSE(options.answer.has_value());
   EXPECT_TRUE(options.quiet);
   EXPECT_FALSE(options.json);
   EXPECT_EQ(options.paths, (Arguments{"--json", "-h"}));
@@ -248,8 +252,7 @@ TEST(ConvertOptions, HelpVersionAndWrongUsageAreAnsweredByteForByte) {
   }
 }
 
-// Command lines that convert: the switches they set (json, skip-existing, quiet, no-lock)
-// and the files and folders they name, in order.
+// Command lines that convert: the switches they set and the files and folders they name, in order.
 TEST(ConvertOptions, OptionsMayComeAnywhereBeforeADoubleDash) {
   const struct {
     Arguments arguments;
@@ -265,6 +268,7 @@ TEST(ConvertOptions, OptionsMayComeAnywhereBeforeADoubleDash) {
       {{"--skip-existing", "--no-lock", "--quiet", "--json", "a", "b"},
        "json skip-existing quiet no-lock",
        {"a", "b"}},
+      {{"--verbose", "a", "--keep-invalid-pictures"}, "verbose keep-invalid-pictures", {"a"}},
       {{"", "f"}, "", {"", "f"}},
       {{"f\xFF", "--json"}, "json", {"f\xFF"}},
       {{"--", ""}, "", {""}},
@@ -276,12 +280,14 @@ TEST(ConvertOptions, OptionsMayComeAnywhereBeforeADoubleDash) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     const ConvertOptions options = ParseConvertOptions(c.arguments);
-    ASSERT_EQ(options.action, ConvertOptions::Action::kConvert);
+    ASSERT_FALSE(options.answer.has_value());
     std::string switches;
     for (const auto& [set, name] : {std::pair{options.json, "json"},
                                     {options.skip_existing, "skip-existing"},
                                     {options.quiet, "quiet"},
-                                    {options.no_lock, "no-lock"}}) {
+                                    {options.no_lock, "no-lock"},
+                                    {options.verbose, "verbose"},
+                                    {options.keep_invalid_pictures, "keep-invalid-pictures"}}) {
       if (set) switches += (switches.empty() ? "" : " ") + std::string(name);
     }
     EXPECT_EQ(switches, c.switches);
