@@ -8,6 +8,7 @@
 
 #include "cli/batch_signals.h"
 #include "cli/console_view.h"
+#include "cli/conversion_notes.h"
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
 #include "cli/name_text.h"
@@ -221,6 +222,7 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
     conversion::ConvertChosenFile(context_, view_, absolute.empty() ? file : absolute);
     const conversion::ConversionState& state = context_.State();
     if (state.CompletedSourcePath && *state.CompletedSourcePath == state.SourcePath.Str()) {
+      for (const std::string& note : ConversionNotes(state)) view_.ShowError(note);
       // The save's confirmation is its only message.
       view_.EchoMessages(!options_.quiet);
       saved = Save(target);
@@ -237,8 +239,10 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
   if (error) view_.ShowError(*error);
   ++(saved ? converted_ : failed_);
   if (options_.json) {
-    out_.Write(JsonReportLine(FileReport{file, saved ? std::optional(target) : std::nullopt,
-                                         view_.Fields(), view_.Messages(), error}));
+    FileReport report{file, saved ? std::optional(target) : std::nullopt, view_.Fields(),
+                      view_.Messages(), error};
+    report.invalid_picture = context_.State().PictureKeptInvalid;
+    out_.Write(JsonReportLine(report));
   }
   return true;
 }
@@ -264,6 +268,7 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
   conversion::ConversionContext context = conversion::ConversionContext::ForThisProcess(
       picture::PictureDecoding{picture::kDotsPerMetreWithoutScreen});
   context.SetLocksZokaFolder(!options.no_lock);
+  context.SetKeepsInvalidPictures(options.keep_invalid_pictures);
   // Without these folders every file would fail alike; say so once, before any file.
   if (const auto missing = MissingZokaFolderLine(context.Folders())) {
     errors.Write(std::string(kProgram) + ": " + *missing + '\n');

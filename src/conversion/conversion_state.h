@@ -35,6 +35,9 @@ struct ConversionState {
   // The source path whose conversion ran to its end and filled ConvertedRecord; none after
   // a conversion that stopped early. The save command writes only such a record.
   std::optional<std::string> CompletedSourcePath;
+  // Whether this conversion kept the record's picture as stored, the picture not being a valid
+  // bitmap (only where the context says such pictures are kept).
+  bool PictureKeptInvalid = false;
 };
 
 }  // namespace quorvane::conversion

@@ -130,7 +130,7 @@ bool LoadAndDisplay(ConversionContext& context, ResultView& view, ZokaFolderHold
         [&view] { return view.KeepWaiting(); });
   }
   ExportPicture(context, view, record);
-  view.ShowPicture(ResaveExportedPicture(context));
+  ShowExportedPicture(context, view);
 
   WorkingParameters& p = state.Parameters;
   p = {record.X1(), record.X2(), record.Y1(), record.Y2(),

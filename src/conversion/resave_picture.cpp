@@ -28,4 +28,16 @@ std::span<const std::uint8_t> ResaveExportedPicture(ConversionContext& context) 
   return buffers.picture_written;
 }
 
+void ShowExportedPicture(ConversionContext& context, ResultView& view) {
+  std::span<const std::uint8_t> picture;
+  try {
+    picture = ResaveExportedPicture(context);
+  } catch (const EInvalidGraphic&) {
+    if (!context.KeepsInvalidPictures()) throw;
+    context.State().PictureKeptInvalid = true;
+    return;
+  }
+  view.ShowPicture(picture);
+}
+
 }  // namespace quorvane::conversion
