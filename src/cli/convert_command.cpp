@@ -1,7 +1,5 @@
 #include "cli/convert_command.h"
 
-#include <array>
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -13,6 +11,7 @@
 #include "cli/json_report.h"
 #include "cli/name_text.h"
 #include "cli/progress_bar.h"
+#include "cli/run_summary.h"
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
 #include "conversion/conversion_context.h"
@@ -39,19 +38,6 @@ constexpr const char* kProgram = "quorvane-convert";
 // The save's confirmation when the record went below the output folder rather than next to
 // its source, where the conversion's own words would not be true.
 constexpr std::string_view kSavedInOutputFolder = "Saved in the output folder";
-
-std::string CountText(std::size_t count) {
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
-  return {digits.data(), end};
-}
-
-// Files of a folder left out for being shorter than a record, when there were any.
-std::string NotRecordsSentence(std::size_t count) {
-  if (count == 0) return {};
-  return ". " + CountText(count) +
-         (count == 1 ? " file is not a measurement record" : " files are not measurement records");
-}
 
 // The native path of `relative_path` below `folder`.
 std::string PathBelow(std::string folder, const std::string& relative_path) {
@@ -93,10 +79,7 @@ class Batch {
   platform::OutputDescriptor& errors_;
   ConsoleView view_;
   std::optional<ProgressBar> progress_;
-  std::size_t converted_ = 0;
-  std::size_t failed_ = 0;
-  std::size_t skipped_ = 0;
-  std::size_t not_records_ = 0;
+  RunSummary summary_;
   // The records below the output folder that stand for a source of this run: saved, or left
   // as they were by --skip-existing. Told apart by identity, so that two spellings of one
   // place (on a file system blind to case, through a link) still meet.
@@ -109,7 +92,7 @@ int Batch::Run() {
     ReportFailure(path, reason);
   };
   events.not_a_record = [this](const std::string& path) {
-    ++not_records_;
+    summary_.not_records.push_back(Shown(path));
     if (options_.json) {
       FileReport report{path, std::nullopt, {}, {}, std::nullopt};
       report.not_a_record = true;
@@ -148,7 +131,7 @@ int Batch::Run() {
       continue;
     }
     if (options_.skip_existing && HasNewerConvertedFile(file, target)) {
-      ++skipped_;
+      ++summary_.skipped;
       if (options_.output_dir) KeepAsThisRunsRecord(target);
       continue;
     }
@@ -166,7 +149,7 @@ int Batch::Run() {
   if (progress_) progress_->Clear();
   ShowSummary(sources.size() - next);
   if (StopRequested()) return StoppedExitStatus();
-  return failed_ == 0 ? kExitAllConverted : kExitSomeFailed;
+  return summary_.failed == 0 ? kExitAllConverted : kExitSomeFailed;
 }
 
 std::string Batch::Shown(const std::string& path) const {
@@ -174,7 +157,7 @@ std::string Batch::Shown(const std::string& path) const {
 }
 
 void Batch::ReportFailure(const std::string& path, const std::string& reason) {
-  ++failed_;
+  ++summary_.failed;
   if (progress_) progress_->Clear();
   errors_.Write(Shown(path) + ": " + reason + '\n');
   if (options_.json) out_.Write(JsonReportLine(FileReport{path, std::nullopt, {}, {}, reason}));
@@ -237,7 +220,7 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
   }
   view_.EchoMessages(true);
   if (error) view_.ShowError(*error);
-  ++(saved ? converted_ : failed_);
+  ++(saved ? summary_.converted : summary_.failed);
   if (options_.json) {
     FileReport report{file, saved ? std::optional(target) : std::nullopt, view_.Fields(),
                       view_.Messages(), error};
@@ -249,11 +232,9 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
 
 void Batch::ShowSummary(std::size_t not_started) {
   if (StopRequested()) {
-    errors_.Write(std::string(kProgram) + ": interrupted; " + CountText(not_started) +
-                  (not_started == 1 ? " file" : " files") + " not converted\n");
+    errors_.Write(InterruptedText(kProgram, not_started, options_.skip_existing));
   }
-  errors_.Write("converted " + CountText(converted_) + ", failed " + CountText(failed_) +
-                ", skipped " + CountText(skipped_) + NotRecordsSentence(not_records_) + '\n');
+  errors_.Write(SummaryText(summary_, options_.verbose));
 }
 
 int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescriptor& out,

@@ -27,7 +27,8 @@ constexpr const char* kReports =
     "Messages and errors go to standard error, each line prefixed with the file's name. On a\n"
     "terminal a progress bar is shown on standard error (not with --json). The run ends with\n"
     "a summary line on standard error: converted, failed, skipped, and how many files of a\n"
-    "folder are not measurement records when there are any.\n"
+    "folder are not measurement records when there are any, the first few of them named\n"
+    "below it.\n"
     "\n";
 
 // After the paragraph on stopping a run.
