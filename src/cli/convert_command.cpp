@@ -1,6 +1,5 @@
 #include "cli/convert_command.h"
 
-#include <filesystem>
 #include <optional>
 #include <set>
 
@@ -10,6 +9,7 @@
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
 #include "cli/name_text.h"
+#include "cli/output_folder.h"
 #include "cli/progress_bar.h"
 #include "cli/run_summary.h"
 #include "cli/source_list.h"
@@ -23,7 +23,6 @@
 #include "platform/errors.h"
 #include "platform/exception.h"
 #include "platform/file_identity.h"
-#include "platform/folder_creation.h"
 #include "platform/os_error.h"
 #include "platform/output_descriptor.h"
 #include "platform/path_parts.h"
@@ -38,12 +37,6 @@ constexpr const char* kProgram = "quorvane-convert";
 // The save's confirmation when the record went below the output folder rather than next to
 // its source, where the conversion's own words would not be true.
 constexpr std::string_view kSavedInOutputFolder = "Saved in the output folder";
-
-// The native path of `relative_path` below `folder`.
-std::string PathBelow(std::string folder, const std::string& relative_path) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return (folder == "/" ? folder : folder + "/") + relative_path;
-}
 
 // One run over the sources of the command line, with its counts and its output.
 class Batch {
@@ -174,7 +167,7 @@ std::optional<std::string> Batch::RefusalReason(const std::string& file) const {
 
 std::string Batch::TargetOf(const SourceFile& source) const {
   if (!options_.output_dir) return conversion::ConvertedFilePath(source.path);
-  return conversion::ConvertedFilePath(PathBelow(*options_.output_dir, source.relative_path));
+  return OutputFolder(*options_.output_dir).TargetOf(source.relative_path);
 }
 
 bool Batch::HoldsEarlierSourcesRecord(const std::string& target) const {
@@ -189,7 +182,7 @@ void Batch::KeepAsThisRunsRecord(const std::string& target) {
 
 bool Batch::Save(const std::string& target) {
   if (!options_.output_dir) return conversion::SaveConvertedFile(context_, view_);
-  platform::MakeFolderWithParents(platform::SplitPath(target).folder);
+  OutputFolder(*options_.output_dir).MakeFoldersOf(target);
   if (!conversion::SaveConvertedFile(context_, view_, target, kSavedInOutputFolder)) return false;
   KeepAsThisRunsRecord(target);
   return true;
@@ -197,12 +190,10 @@ bool Batch::Save(const std::string& target) {
 
 bool Batch::Convert(const std::string& file, const std::string& target) {
   view_.StartFile(Shown(file));
-  std::error_code ignored;
-  const std::string absolute = std::filesystem::absolute(file, ignored).string();
   bool saved = false;
   std::optional<std::string> error;
   try {
-    conversion::ConvertChosenFile(context_, view_, absolute.empty() ? file : absolute);
+    conversion::ConvertChosenFile(context_, view_, platform::AbsolutePath(file));
     const conversion::ConversionState& state = context_.State();
     if (state.CompletedSourcePath && *state.CompletedSourcePath == state.SourcePath.Str()) {
       for (const std::string& note : ConversionNotes(state)) view_.ShowError(note);

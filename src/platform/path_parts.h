@@ -18,4 +18,21 @@ PathParts SplitPath(std::string_view path);
 // The separator the program puts between a folder and a name in the paths it makes.
 char PathSeparator();
 
+// `name` below `folder`, with the system's separator between them; `name` alone when `folder`
+// is empty. Separators that end `folder` are dropped, but for a root's ("/", "C:\"), and a
+// drive of its own ("C:") takes the name with none, as the system reads "C:name".
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// The path made absolute as the system resolves it against the current folder: on POSIX
+// systems the current folder before a relative path, which keeps its "." and ".." and any
+// link on its way; on Windows the full path name. An empty path, or one whose folder cannot
+// be known, comes back as it is.
+std::string AbsolutePath(const std::string& path);
+
+// Where a chain of symbolic links at `path` ends: the path of the last one's target, whether
+// or not anything is there yet, or `path` itself when it is no link. A link that cannot be
+// read, or a chain longer than the system follows, leaves `path` as it is. On Windows, where a
+// save refuses links and junctions, always `path` itself.
+std::string PathALinkLeadsTo(const std::string& path);
+
 }  // namespace quorvane::platform

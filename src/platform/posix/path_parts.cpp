@@ -1,5 +1,12 @@
 #include "platform/path_parts.h"
 
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
 namespace quorvane::platform {
 
 PathParts SplitPath(std::string_view path) {
@@ -11,6 +18,40 @@ PathParts SplitPath(std::string_view path) {
 
 char PathSeparator() {
   return '/';
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);
+  std::string joined(folder);
+  if (joined != "/") joined += '/';
+  return joined.append(name);
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path.front() == '/') return path;
+  std::vector<char> folder(PATH_MAX);
+  while (::getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) return path;
+    folder.resize(folder.size() * 2);
+  }
+  return JoinPath(folder.data(), path);
+}
+
+std::string PathALinkLeadsTo(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as the system follows them
+  std::string file = path;
+  for (int links = 0; links < kMostLinks; ++links) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return file;
+    std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX) +
+                             1);
+    const ssize_t length = ::readlink(file.c_str(), target.data(), target.size());
+    if (length < 0 || static_cast<std::size_t>(length) >= target.size()) return path;
+    const std::string_view read(target.data(), static_cast<std::size_t>(length));
+    file = read.starts_with('/') ? std::string(read) : JoinPath(SplitPath(file).folder, read);
+  }
+  return file;
 }
 
 }  // namespace quorvane::platform

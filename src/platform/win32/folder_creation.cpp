@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/errors.h"
 #include "platform/os_error.h"
@@ -50,6 +51,36 @@ void MakeFolderWithParents(const std::string& path) {
   // Another program may make the same folder at the same moment: that is no failure.
   if (error == ERROR_ALREADY_EXISTS && IsFolderPath(WidePath(folder))) return;
   throw EFolderNotMade(folder, OsErrorText(static_cast<std::int32_t>(error)));
+}
+
+void MakeFoldersBelow(const std::string& base, const std::string& relative) {
+  std::string path = base;
+  std::string_view rest = relative;
+  while (!rest.empty()) {
+    const std::size_t separator = rest.find_first_of("\\/");
+    const std::string name(rest.substr(0, separator));
+    rest = separator == std::string_view::npos ? std::string_view() : rest.substr(separator + 1);
+    if (name.empty() || name == ".") continue;
+    path = JoinPath(path, name);
+    const std::wstring wide = WidePath(path);
+    if (::CreateDirectoryW(wide.c_str(), nullptr) == 0) {
+      const DWORD error = ::GetLastError();
+      if (error != ERROR_ALREADY_EXISTS) {
+        throw EFolderNotMade(path, OsErrorText(static_cast<std::int32_t>(error)));
+      }
+    }
+    // Looked at without following anything: a link or junction is a reparse point.
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      throw EFolderNotMade(path, OsErrorText(static_cast<std::int32_t>(::GetLastError())));
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      throw EFolderNotMade(path, "it is a link or junction, which is not followed");
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      throw EFolderNotMade(path, OsErrorText(ERROR_ALREADY_EXISTS));
+    }
+  }
 }
 
 }  // namespace quorvane::platform
