@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane::platform {
 
@@ -17,6 +18,12 @@ PathParts SplitPath(std::string_view path);
 
 // The separator the program puts between a folder and a name in the paths it makes.
 char PathSeparator();
+
+// Whether the system reads `c` as a separator of folders ("/", and on Windows "\" too).
+bool IsPathSeparator(char c);
+
+// The names a relative path steps through, in order, without the empty ones and ".".
+std::vector<std::string> PathNames(std::string_view path);
 
 // `name` below `folder`, with the system's separator between them; `name` alone when `folder`
 // is empty. Separators that end `folder` are dropped, but for a root's ("/", "C:\"), and a

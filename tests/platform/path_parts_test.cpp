@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace quorvane::platform {
 namespace {
 
+// The one separator put in is the system's ("%" below); those of the folder and the name stay.
 TEST(JoinPath, PutsTheSystemsSeparatorBetweenAFolderAndAName) {
   const struct {
     const char* folder;
@@ -14,18 +16,16 @@ TEST(JoinPath, PutsTheSystemsSeparatorBetweenAFolderAndAName) {
     const char* joined;
   } cases[] = {
       {"", "x.dat", "x.dat"},
-      {"out", "x.dat", "out/x.dat"},
-      {"out///", "2019/x.dat", "out/2019/x.dat"},
+      {"out", "x.dat", "out%x.dat"},
+      {"out///", "2019/x.dat", "out%2019/x.dat"},
       {"/", "x.dat", "/x.dat"},
       {"//", "x.dat", "/x.dat"},
-      {"./in/converted/", "a.dat", "./in/converted/a.dat"},
-      {"out", "", "out/"},
+      {"./in/converted/", "a.dat", "./in/converted%a.dat"},
+      {"out", "", "out%"},
   };
   for (const auto& c : cases) {
     std::string expected = c.joined;
-#ifdef _WIN32
-    for (char& ch : expected) ch = ch == '/' ? '\\' : ch;
-#endif
+    for (char& ch : expected) ch = ch == '%' ? PathSeparator() : ch;
     EXPECT_EQ(JoinPath(c.folder, c.name), expected) << c.folder << " " << c.name;
   }
 #ifdef _WIN32
@@ -34,6 +34,7 @@ TEST(JoinPath, PutsTheSystemsSeparatorBetweenAFolderAndAName) {
   EXPECT_EQ(JoinPath("C:", "x.dat"), "C:x.dat");
   EXPECT_EQ(JoinPath("D:\\lab\\\\", "x.dat"), "D:\\lab\\x.dat");
 #endif
+  EXPECT_EQ(PathNames("./a//b/./c/"), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 TEST(AbsolutePath, PutsTheCurrentFolderBeforeARelativePathOnly) {

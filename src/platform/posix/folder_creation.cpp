@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string_view>
 
 #include "platform/descriptor_io.h"
 #include "platform/errors.h"
@@ -62,12 +61,7 @@ void MakeFoldersBelow(const std::string& base, const std::string& relative) {
   OwnedDescriptor folder = OpenFolder(AT_FDCWD, base.c_str(), 0);
   if (!folder.IsOpen()) throw EFolderNotMade(NativePathToUtf8(base), std::strerror(errno));
   std::string path = base;
-  std::string_view rest = relative;
-  while (!rest.empty()) {
-    const std::size_t slash = rest.find('/');
-    const std::string name(rest.substr(0, slash));
-    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-    if (name.empty() || name == ".") continue;
+  for (const std::string& name : PathNames(relative)) {
     path = JoinPath(path, name);
     const int made = ::mkdirat(Descriptor(folder), name.c_str(), 0777) == 0 ? 0 : errno;
     if (made != 0 && made != EEXIST) {

@@ -20,6 +20,10 @@ char PathSeparator() {
   return '/';
 }
 
+bool IsPathSeparator(char c) {
+  return c == '/';
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);
   while (folder.size() > 1 && folder.back() == '/') folder.remove_suffix(1);

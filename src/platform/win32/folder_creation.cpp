@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/errors.h"
 #include "platform/os_error.h"
@@ -19,13 +18,9 @@ bool IsFolderPath(const std::wstring& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool IsSeparator(char c) {
-  return c == '/' || c == '\\';
-}
-
 // Keeps the separator of a drive's root ("C:\") and of the root itself.
 std::string WithoutTrailingSeparators(std::string path) {
-  while (path.size() > 1 && IsSeparator(path.back()) && path[path.size() - 2] != ':') {
+  while (path.size() > 1 && IsPathSeparator(path.back()) && path[path.size() - 2] != ':') {
     path.pop_back();
   }
   return path;
@@ -55,12 +50,7 @@ void MakeFolderWithParents(const std::string& path) {
 
 void MakeFoldersBelow(const std::string& base, const std::string& relative) {
   std::string path = base;
-  std::string_view rest = relative;
-  while (!rest.empty()) {
-    const std::size_t separator = rest.find_first_of("\\/");
-    const std::string name(rest.substr(0, separator));
-    rest = separator == std::string_view::npos ? std::string_view() : rest.substr(separator + 1);
-    if (name.empty() || name == ".") continue;
+  for (const std::string& name : PathNames(relative)) {
     path = JoinPath(path, name);
     const std::wstring wide = WidePath(path);
     if (::CreateDirectoryW(wide.c_str(), nullptr) == 0) {

@@ -5,10 +5,6 @@
 namespace quorvane::platform {
 namespace {
 
-bool IsSeparator(char c) {
-  return c == '\\' || c == '/';
-}
-
 // A drive's letter and colon at the start: "C:".
 bool StartsWithDrive(std::string_view path) {
   return path.size() >= 2 && path[1] == ':' &&
@@ -17,8 +13,8 @@ bool StartsWithDrive(std::string_view path) {
 
 // "C:\x", "C:/x" and "\\server\share\x" name the same file whatever the current folder.
 bool IsAbsolute(std::string_view path) {
-  return (StartsWithDrive(path) && path.size() > 2 && IsSeparator(path[2])) ||
-         (path.size() > 1 && IsSeparator(path[0]) && IsSeparator(path[1]));
+  return (StartsWithDrive(path) && path.size() > 2 && IsPathSeparator(path[2])) ||
+         (path.size() > 1 && IsPathSeparator(path[0]) && IsPathSeparator(path[1]));
 }
 
 }  // namespace
@@ -36,16 +32,20 @@ char PathSeparator() {
   return '\\';
 }
 
+bool IsPathSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
   if (folder.empty()) return std::string(name);
   // Keeps the separator of a root, "\" or "C:\".
-  while (folder.size() > 1 && IsSeparator(folder.back()) &&
+  while (folder.size() > 1 && IsPathSeparator(folder.back()) &&
          !(folder.size() == 3 && StartsWithDrive(folder))) {
     folder.remove_suffix(1);
   }
   std::string joined(folder);
   const bool ends_open =
-      IsSeparator(joined.back()) || (joined.size() == 2 && StartsWithDrive(joined));
+      IsPathSeparator(joined.back()) || (joined.size() == 2 && StartsWithDrive(joined));
   if (!ends_open) joined += PathSeparator();
   return joined.append(name);
 }
@@ -54,7 +54,7 @@ std::string AbsolutePath(const std::string& path) {
   if (path.empty() || IsAbsolute(path)) return path;
   // "\\x" would name a server: of several separators at the start, the last one stands.
   std::string_view relative = path;
-  while (relative.size() > 1 && IsSeparator(relative[0]) && IsSeparator(relative[1])) {
+  while (relative.size() > 1 && IsPathSeparator(relative[0]) && IsPathSeparator(relative[1])) {
     relative.remove_prefix(1);
   }
   return NarrowPath(FullWidePath(WideFromWtf8(relative)));
