@@ -10,6 +10,12 @@ namespace quorvane::command_line {
 
 inline constexpr int kWrongUsageExitStatus = 2;
 
+// The lines of a help's option list for -h/--help and --version, for a program whose other
+// options (if any) are short enough to be described from the same column.
+inline constexpr std::string_view kFrameOptionsHelp =
+    "  -h, --help     display this help and exit\n"
+    "      --version  output version information and exit\n";
+
 // What a program answers by itself instead of doing its work.
 struct FrameAnswer {
   enum class Kind { kHelp, kVersion, kWrongUsage };

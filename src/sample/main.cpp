@@ -13,14 +13,14 @@ namespace {
 
 constexpr const char* kProgram = "quorvane-make-sample";
 
-constexpr const char* kHelp =
+// The help, around the lines of the options that every program takes.
+constexpr const char* kHelpBeforeOptions =
     "Usage: quorvane-make-sample FILE\n"
     "Write a sample measurement file: the Raman spectrum of a polystyrene film with a chart\n"
     "of it as the picture, and plausible acquisition parameters and texts.\n"
     "\n"
-    "Options:\n"
-    "  -h, --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
+    "Options:\n";
+constexpr const char* kHelpAfterOptions =
     "\n"
     "Exit status:\n"
     "  0  the file was written, or help or version information was shown\n"
@@ -38,7 +38,10 @@ int Answer(const quorvane::command_line::FrameAnswer& answer) {
 int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments = quorvane::platform::ProgramArguments(argc, argv);
   quorvane::command_line::ProgramFrame frame(
-      kProgram, kHelp, quorvane::command_line::ProgramFrame::VersionLines::kNameAndVersionOnly);
+      kProgram,
+      kHelpBeforeOptions + std::string(quorvane::command_line::kFrameOptionsHelp) +
+          kHelpAfterOptions,
+      quorvane::command_line::ProgramFrame::VersionLines::kNameAndVersionOnly);
   quorvane::command_line::OptionParser parser;
   frame.AddOptions(parser);
   if (const auto answer = frame.AnswerAfterParsing(parser.Parse(arguments), parser)) {

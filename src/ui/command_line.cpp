@@ -10,15 +10,15 @@ namespace {
 
 constexpr std::string_view kProgram = "quorvane";
 
-constexpr std::string_view kHelp =
+// The help, around the lines of the options that every program takes.
+constexpr std::string_view kHelpBeforeOptions =
     "Usage: quorvane [OPTION]... [FILE]\n"
     "Convert old-layout spectrum measurement files into the new layout, in a window.\n"
     "\n"
     "With FILE, the window opens and converts FILE at start-up, as File > Open does.\n"
     "\n"
-    "Options:\n"
-    "  -h, --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
+    "Options:\n";
+constexpr std::string_view kHelpAfterOptions =
     "\n"
     "Exit status:\n"
     "  0  the window was closed, or help or version information was shown\n"
@@ -41,7 +41,9 @@ void AddQtOptions(command_line::OptionParser& parser, std::vector<std::string>& 
 
 StartRequest ReadCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                              std::ostream& error) {
-  command_line::ProgramFrame frame(kProgram, std::string(kHelp));
+  command_line::ProgramFrame frame(kProgram, std::string(kHelpBeforeOptions) +
+                                                 std::string(command_line::kFrameOptionsHelp) +
+                                                 std::string(kHelpAfterOptions));
   command_line::OptionParser parser;
   // As Qt reads them: "-platform" is one option, not the letters p, l, a, ...
   parser.ReadSingleDashWordsAsNames();
