@@ -17,7 +17,7 @@ endif()
 
 # Every source of the window and the sample maker, and the plots of the inspector.
 file(GLOB qt_part_sources CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/src/ui/*.cpp ${PROJECT_SOURCE_DIR}/src/sample/*.cpp)
+  ${PROJECT_SOURCE_DIR}/src/ui/qt/*.cpp ${PROJECT_SOURCE_DIR}/src/sample/*.cpp)
 add_library(quorvane_qt_parts_for_windows OBJECT
   ${qt_part_sources}
   src/inspect/plot_drawing.cpp
@@ -30,9 +30,8 @@ target_include_directories(quorvane_qt_parts_for_windows SYSTEM PRIVATE
   ${QUORVANE_HOST_QT_HEADERS}/QtGui
   ${QUORVANE_HOST_QT_HEADERS}/QtSvg
   ${QUORVANE_HOST_QT_HEADERS}/QtWidgets)
-target_compile_definitions(quorvane_qt_parts_for_windows PRIVATE
-  QUORVANE_VERSION="${PROJECT_VERSION}")
 # For their headers and definitions only: nothing is linked.
 target_link_libraries(quorvane_qt_parts_for_windows PRIVATE
-  quorvane_conversion quorvane_picture quorvane_platform quorvane_environment
-  quorvane_inspect_lib quorvane_records quorvane_command_line)
+  quorvane_conversion quorvane_window_model quorvane_picture quorvane_platform
+  quorvane_environment
+  quorvane_inspect_lib quorvane_records quorvane_command_line quorvane_version)

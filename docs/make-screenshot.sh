@@ -48,7 +48,7 @@ trap cleanup EXIT
 mkdir -p "$work/ZOKA/TEMP"
 "$build/src/sample/quorvane-make-sample" "$work/sample.dat"
 QUORVANE_DRIVE_C=$work USERNAME=anna COMPUTERNAME=RAMAN-2 OS=Windows_NT LC_ALL=C.UTF-8 \
-  "$build/src/ui/quorvane" "$work/sample.dat" &
+  "$build/src/ui/qt/quorvane" "$work/sample.dat" &
 program_pid=$!
 
 window=$("$root/scripts/wait-for-window.sh" '^SDI Application$')

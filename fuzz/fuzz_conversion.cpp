@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "conversion/conversion_context.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
 #include "platform/exception.h"
+#include "platform/memory_files.h"
 #include "support/fuzz_drive.h"
 #include "support/measurement_file.h"
 #include "support/picture_view.h"
@@ -53,22 +54,24 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t>& file = fuzzing::MeasurementFile({data, size});
-  const std::string path = fuzzing::DriveFile("measurement.dat");
-  fuzzing::WriteFileBytes(path, file);
+  // The input is read from memory: writing and reading back 3 MB would cost more than the
+  // conversion. The files the conversion writes itself are real ones.
+  static const std::string path = fuzzing::DriveFile("measurement.dat");
+  platform::ServeFileFromMemory(path, file);
   // Every input starts from a new context's state, so that a finding does not depend on the
   // inputs before it.
   conversion::ConversionContext& context = Context();
   context.Reset();
   fuzzing::PictureView view;
   const auto& state = context.State();
-  try {
-    conversion::ConvertChosenFile(context, view, path);
-  } catch (const Exception&) {
+  const conversion::ConversionOutcome outcome = conversion::ConvertChosenFile(context, view, path);
+  if (outcome.error) {
     // What an interrupted conversion left in the converted record must never be saved.
     if (state.CompletedSourcePath) std::abort();
     return 0;
   }
-  if (state.CompletedSourcePath) {
+  if (outcome.Completed() != state.CompletedSourcePath.has_value()) std::abort();
+  if (outcome.Completed()) {
     CheckCompleted(file, state);
   } else if (view.messages == 0) {
     std::abort();  // a conversion that stops without an error tells the user why

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets, re-runs every committed reproducer, then fuzzes each target in turn
-# for SECONDS seconds (60 when not given). Exits non-zero when any target crashes.
+# for SECONDS seconds (60 when not given), printing each target's executions per second.
+# Exits non-zero when any target crashes.
 #
 #   fuzz/run-smoke.sh [SECONDS]
 #
@@ -56,6 +57,9 @@ for target in "${targets[@]}"; do
     "$corpus" "$build_dir/seeds/$target" >"$log" 2>&1
   status=$?
   grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1
+  # The rate of the whole run on one core, seed corpus included.
+  rate=$(sed -n 's/^stat::average_exec_per_sec:[[:space:]]*//p' "$log" | tail -1)
+  echo "$target: ${rate:-unknown} executions per second"
   if ((status != 0)); then
     echo "FAILED: $target crashed (log: $log, input in $artifacts)"
     grep -m1 -E '^==[0-9]+==ERROR|runtime error|deadly signal' "$log"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Converts the same generated records with the Linux quorvane-convert and with
-# quorvane-convert.exe under Wine, in the locales en_US, de_DE, el_GR, ru_RU and cs_CZ, and
-# checks that both write the same bytes: every .vxq, the exported xxxx.BMP, the three scratch
-# files, the messages on standard error, the JSON lines and the exit status.
+# quorvane-convert.exe under Wine, in the locales en_US, de_DE, el_GR, ru_RU and cs_CZ and the
+# double-byte ones ja_JP, zh_CN, zh_TW and ko_KR, and checks that both write the same bytes:
+# every .vxq, the exported xxxx.BMP, the three scratch files, the messages on standard error,
+# the JSON lines and the exit status.
 #
 #   scripts/compare-windows-outputs.sh [--linux-build DIR] [--windows-build DIR]
 #                                      [--every-file-everywhere] [--linux-both-sides]
@@ -21,15 +22,25 @@
 #   path in Windows form becomes the Linux one and, within a path that begins with it or with
 #   the data folder's name, backslashes become slashes.
 #
-# Both sides stamp the same names: USERNAME anna, COMPUTERNAME LAB-PC-7, OS Windows_NT. Wine
-# sets USERNAME and COMPUTERNAME of the first Windows program from the Linux user and host,
-# whatever the environment says, so the Windows program is started through cmd.exe, which
-# sets them for it as a Windows parent does.
+# Both sides stamp the same names: USERNAME anna, COMPUTERNAME LAB-PC-7, OS Windows_NT, and in
+# one more batch in each locale names with letters that the code pages lack (Latin, Greek,
+# Cyrillic, Chinese and Korean letters and a character beyond the Basic Multilingual Plane),
+# which Windows stamps as its best-fit look-alikes or "?". Wine sets USERNAME and COMPUTERNAME
+# of the first Windows program from the Linux user and host, whatever the environment says,
+# so the Windows program is started through cmd.exe, which sets them for it as a Windows
+# parent does, from variables of other names.
 #
-# Runs: all records in one batch in each locale (every .vxq, message and JSON line); each
-# record alone in en_US (the exported picture and scratch files of every record), and in the
-# other locales each record whose spectrum lines make scratch files of their own
-# (--every-file-everywhere: each record alone in every locale).
+# Under Wine a locale that is not generated on the machine silently becomes code page 1252,
+# language 0x0409 and a decimal point. Before comparing in a locale, and again when a
+# comparison finds a difference, a small Windows program of the build (locale_probe.exe)
+# says what the Windows side has; the script stops when it is not what the locale gives.
+#
+# Runs: all records in one batch in each locale (every .vxq, message and JSON line), and once
+# more with the names outside the code pages; each record alone in en_US (the exported picture
+# and scratch files of every record), and in the other one-byte locales each record whose
+# spectrum lines make scratch files of their own (--every-file-everywhere: each record alone
+# in every locale). The double-byte locales differ from the others in their texts only, which
+# the batches cover.
 #
 # Then quorvane-inspect and quorvane-inspect.exe read the same files, the records and the
 # .vxq files the Linux batch made: all of them in one run in each locale (the JSON lines, the
@@ -57,6 +68,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 locales="en_US de_DE el_GR ru_RU cs_CZ"
+double_byte_locales="ja_JP zh_CN zh_TW ko_KR"
+all_locales="$locales $double_byte_locales"
 
 if [ "$linux_build" = "$here/build/bench" ]; then
   # Quiet unless it fails: Ninja writes the compiler's errors on standard output.
@@ -71,11 +84,12 @@ linux_program="$linux_build/src/cli/quorvane-convert"
 windows_program="$windows_build/src/cli/quorvane-convert.exe"
 linux_inspect="$linux_build/src/inspect/quorvane-inspect"
 windows_inspect="$windows_build/src/inspect/quorvane-inspect.exe"
+locale_probe="$windows_build/tests/platform/locale_probe.exe"
 for program in "$linux_program" "$linux_inspect" "$linux_build/bench/quorvane_sample_records"; do
   [ -x "$program" ] || { echo "missing: $program" >&2; exit 1; }
 done
 if [ "$linux_both_sides" -eq 0 ]; then
-  for program in "$windows_program" "$windows_inspect"; do
+  for program in "$windows_program" "$windows_inspect" "$locale_probe"; do
     [ -f "$program" ] || { echo "missing: $program" >&2; exit 1; }
   done
   export WINEPREFIX="${WINEPREFIX:-$windows_build/wineprefix}"
@@ -83,7 +97,7 @@ if [ "$linux_both_sides" -eq 0 ]; then
   export WINEDLLOVERRIDES="mscoree,mshtml="
   unset DISPLAY
 fi
-for locale in $locales; do
+for locale in $all_locales; do
   if ! locale -a 2>/dev/null | grep -qi "^${locale}\.utf-\?8$"; then
     echo "the locale ${locale}.UTF-8 is not generated (scripts/test-windows.sh makes it)" >&2
     exit 1
@@ -109,10 +123,47 @@ if [ "$linux_both_sides" -eq 0 ] && [ "$(winepath -w "$work")" != "$(windows_pat
   exit 1
 fi
 
+# What a Windows program must have in each locale: ANSI code page, system default language
+# and decimal separator, as locale_probe.exe prints them.
+expected_settings() {
+  case "$1" in
+    en_US) echo "code page 1252, language 0x0409, decimal separator ." ;;
+    de_DE) echo "code page 1252, language 0x0407, decimal separator ," ;;
+    el_GR) echo "code page 1253, language 0x0408, decimal separator ," ;;
+    ru_RU) echo "code page 1251, language 0x0419, decimal separator ," ;;
+    cs_CZ) echo "code page 1250, language 0x0405, decimal separator ," ;;
+    ja_JP) echo "code page 932, language 0x0411, decimal separator ." ;;
+    zh_CN) echo "code page 936, language 0x0804, decimal separator ." ;;
+    zh_TW) echo "code page 950, language 0x0404, decimal separator ." ;;
+    ko_KR) echo "code page 949, language 0x0412, decimal separator ." ;;
+  esac
+}
+# check_locale LOCALE: stops the comparison when the Windows side does not have the locale's
+# settings, which would make every difference found a difference of locales.
+check_locale() {
+  [ "$linux_both_sides" -eq 0 ] || return 0
+  local settings
+  settings=$(env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" \
+               WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$1.UTF-8" wine "$locale_probe" \
+               </dev/null 2>/dev/null | tr -d '\r') || true
+  if [ "$settings" != "$(expected_settings "$1")" ]; then
+    echo "the Windows side does not run in $1.UTF-8: it has \"${settings:-nothing}\"," \
+         "not \"$(expected_settings "$1")\" (is the locale generated?" \
+         "scripts/install-dependencies.sh --windows makes it); what is compared in it would" \
+         "not be trusted, so the comparison stops" >&2
+    exit 1
+  fi
+}
+
+# The names stamped: the laboratory's, and names with letters outside the code pages.
+plain_names=(anna LAB-PC-7 Windows_NT)
+outside_names=("Łukasz Ōta Đức" "ЛАБ-ΠΚ-研究-실험" "Windows_NT ½ ™ 🧪")
+names=("${plain_names[@]}")
+
 # The Windows side starts the program from a batch file: cmd.exe sets the names as a Windows
-# parent does (see above) and passes the exit status on.
+# parent does (see above) from the variables COMPARED_*, and passes the exit status on.
 if [ "$linux_both_sides" -eq 0 ]; then
-  printf '@set USERNAME=anna\r\n@set COMPUTERNAME=LAB-PC-7\r\n@set OS=Windows_NT\r\n@"%s" --json %%*\r\n@exit /b %%errorlevel%%\r\n' \
+  printf '@set USERNAME=%%COMPARED_USERNAME%%\r\n@set COMPUTERNAME=%%COMPARED_COMPUTERNAME%%\r\n@set OS=%%COMPARED_OS%%\r\n@"%s" --json %%*\r\n@exit /b %%errorlevel%%\r\n' \
     "$(windows_path "$windows_program")" >"$work/convert.bat"
   batch=$(windows_path "$work/convert.bat")
 fi
@@ -144,14 +195,16 @@ convert() {
     fi
     status=0
     if [ "$side" = linux ] || [ "$linux_both_sides" -eq 1 ]; then
-      (cd "$root" && env -i HOME="$root" QUORVANE_DRIVE_C="$root" USERNAME=anna \
-         COMPUTERNAME=LAB-PC-7 OS=Windows_NT LANG="$locale.UTF-8" PATH=/usr/bin:/bin \
+      (cd "$root" && env -i HOME="$root" QUORVANE_DRIVE_C="$root" USERNAME="${names[0]}" \
+         COMPUTERNAME="${names[1]}" OS="${names[2]}" LANG="$locale.UTF-8" PATH=/usr/bin:/bin \
          "$linux_program" --json "$@" >"$root/stdout" 2>"$root/stderr") || status=$?
       break
     fi
     (cd "$root" && env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" \
        WINEDEBUG="$WINEDEBUG" WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$locale.UTF-8" \
-       QUORVANE_DRIVE_C="$(windows_path "$root")" wine cmd /c "$batch" "$@" \
+       COMPARED_USERNAME="${names[0]}" COMPARED_COMPUTERNAME="${names[1]}" \
+       COMPARED_OS="${names[2]}" QUORVANE_DRIVE_C="$(windows_path "$root")" \
+       wine cmd /c "$batch" "$@" \
        >"$root/stdout" 2>"$root/stderr") || status=$?
     # The program's output begins with its first JSON line; cmd.exe's own complaint that it
     # cannot start the program (in the console's code page) does not.
@@ -259,20 +312,28 @@ ask() {
 
 failures=0
 comparisons=0
-# check WHAT: compares the drives linux/ and windows/ and prints what differs.
+# check LOCALE WHAT: compares the drives linux/ and windows/ and prints what differs; a
+# difference has the locale checked again, in case the Windows side lost it meanwhile.
 check() {
   comparisons=$((comparisons + 1))
-  report=$(ask compare "$1")
+  report=$(ask compare "$2")
   if [ -n "$report" ]; then
+    check_locale "$1"
     echo "$report"
     failures=$((failures + 1))
   fi
 }
 
-for locale in $locales; do
+for locale in $all_locales; do
+  check_locale "$locale"
   convert linux "$locale" linux data
   convert windows "$locale" windows data
-  check "$locale, one batch"
+  check "$locale" "$locale, one batch"
+  names=("${outside_names[@]}")
+  convert linux "$locale" linux data
+  convert windows "$locale" windows data
+  check "$locale" "$locale, one batch, names outside the code page"
+  names=("${plain_names[@]}")
 done
 
 # Each record alone in en_US; in the other locales too where its spectrum lines make other
@@ -283,13 +344,13 @@ for sample in $(ls "$samples"); do
   convert linux en_US linux "data/$sample"
   scratch=$(ask scratch "$work/linux")
   convert windows en_US windows "data/$sample"
-  check "en_US, $sample"
+  check en_US "en_US, $sample"
   if [ "$every_file_everywhere" -eq 1 ] || [ "$scratch" != "$previous" ]; then
     for locale in $locales; do
       [ "$locale" = en_US ] && continue
       convert linux "$locale" linux "data/$sample"
       convert windows "$locale" windows "data/$sample"
-      check "$locale, $sample"
+      check "$locale" "$locale, $sample"
     done
   fi
   previous=$scratch
@@ -343,7 +404,7 @@ rm -rf "$work/inspected"
 mkdir -p "$work/inspected"
 mv "$work/linux/data" "$work/inspected/data"
 inspected=$(cd "$work/inspected" && ls data/* | sort)
-for locale in $locales; do
+for locale in $all_locales; do
   # shellcheck disable=SC2086 # the file names have no blanks
   inspect linux "$locale" linux $inspected
   # shellcheck disable=SC2086
@@ -371,5 +432,6 @@ if [ "$failures" -ne 0 ]; then
   exit 1
 fi
 echo "all outputs identical: $comparisons comparisons of $(ls "$samples" | wc -l) records," \
-     "in one batch and alone, in $locales, the inspector's among them" \
+     "in one batch and alone, in $all_locales, with names outside the code pages," \
+     "the inspector's among them" \
      "($restarts runs that Wine did not start made again)"

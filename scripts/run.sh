@@ -12,4 +12,4 @@ mkdir -p "${QUORVANE_DRIVE_C:-$HOME}/ZOKA/TEMP"
   cmake --preset release
   cmake --build --preset release --target quorvane quorvane-convert quorvane-inspect
 )
-exec "$root/build/release/src/ui/quorvane" "$@"
+exec "$root/build/release/src/ui/qt/quorvane" "$@"

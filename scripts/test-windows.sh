@@ -3,11 +3,11 @@
 # and the command-line programs, without Qt), runs its tests under Wine, makes the zip, and
 # checks that quorvane-convert.exe under Wine writes what the Linux build writes
 # (scripts/compare-windows-outputs.sh). On a fresh Debian 12 machine it first installs what
-# is missing and generates the five locales the comparison runs in.
+# is missing and generates the nine locales the comparison runs in.
 #
 # Wine takes the ANSI code page and the language from LANG, but only for locales generated
 # on the machine: en_US, de_DE, el_GR, ru_RU and cs_CZ give code pages 1252, 1252, 1253,
-# 1251 and 1250.
+# 1251 and 1250, and ja_JP, zh_CN, zh_TW and ko_KR the double-byte 932, 936, 950 and 949.
 
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -161,6 +161,36 @@ std::vector<Bytes> GeneratedPictures() {
   return pictures;
 }
 
+// Records whose texts (the comma list and the first two short texts) hold every lead byte of
+// the double-byte code pages 932, 936, 949 and 950 with trail bytes valid in some of them and
+// in none, then the bytes that read differently in each of them, and a lead byte at the end
+// of a text.
+std::vector<Bytes> DoubleByteTextScripts() {
+  using F = PatchField;
+  static constexpr unsigned char kTrails[] = {0x20, 0x40, 0x41, 0x5C, 0x7E, 0x7F,
+                                              0x80, 0xA0, 0xA1, 0xFE, 0xFF};
+  std::string pairs;
+  for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+    for (const unsigned char trail : kTrails) {
+      pairs += static_cast<char>(lead);
+      pairs += static_cast<char>(trail);
+    }
+  }
+  pairs += "\x1a\x1c\x7f\x80\xa0\xfd\xfe\xff\x81";
+  std::vector<Bytes> scripts;
+  for (std::size_t at = 0; at < pairs.size(); at += 200 + 30 + 30) {
+    const auto part = [&pairs, at](std::size_t offset, std::size_t length) {
+      return offset >= pairs.size() - at ? std::string() : pairs.substr(at + offset, length);
+    };
+    scripts.push_back(PatchScript(FileShape::kWhole)
+                          .Text(F::kCommaList, part(0, 200))
+                          .Text(F::kShortText1, part(200, 30))
+                          .Text(F::kShortText2, part(230, 30))
+                          .Script());
+  }
+  return scripts;
+}
+
 void WriteKinds(const std::filesystem::path& folder, const std::vector<std::string>& bitmaps) {
   using F = PatchField;
   std::filesystem::create_directories(folder);
@@ -229,6 +259,7 @@ void WriteKinds(const std::filesystem::path& folder, const std::vector<std::stri
     if (picture.size() <= MeasurementLayout::kPictureCapacity)
       scripts.push_back(WithPicture(picture));
   }
+  for (const Bytes& script : DoubleByteTextScripts()) scripts.push_back(script);
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     WriteFile(folder / ("kind-" + Numbered(i) + ".dat"),
               quorvane::fuzzing::MeasurementFile(scripts[i]));

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
+#include <utility>
 
 #include "records/measurement_record.h"
 #include "support/small_bitmap.h"
@@ -93,8 +95,13 @@ std::size_t TakeLittleEndian(std::span<const std::uint8_t>& rest, std::size_t by
   return value;
 }
 
+// The byte ranges a file's patches wrote, so that the next input starts from the template
+// again by copying those back rather than all 3 MB.
+using ChangedRanges = std::vector<std::pair<std::size_t, std::size_t>>;
+
 // Applies patches until the script runs out; a patch cut short writes what it has.
-void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t> rest) {
+void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t> rest,
+                  ChangedRanges& changed) {
   constexpr auto kFieldCount = static_cast<std::uint8_t>(PatchField::kCount);
   while (rest.size() >= 2) {
     const auto field = static_cast<PatchField>(rest[0] % kFieldCount);
@@ -104,6 +111,9 @@ void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t>
       const std::size_t count = TakeLittleEndian(rest, 2) % Layout::kLineCapacity + 1;
       for (std::size_t k = 2; k <= count; ++k) {
         std::copy_n(file.begin() + LineOffset(1), Layout::kLineSize, file.begin() + LineOffset(k));
+      }
+      if (count >= 2) {
+        changed.emplace_back(LineOffset(2), LineOffset(count) + Layout::kLineSize - LineOffset(2));
       }
       continue;
     }
@@ -116,6 +126,7 @@ void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t>
     }
     length = std::min({length, rest.size(), Layout::kSize - offset});
     std::copy_n(rest.begin(), length, file.begin() + static_cast<std::ptrdiff_t>(offset));
+    changed.emplace_back(offset, length);
     rest = rest.subspan(length);
   }
 }
@@ -124,17 +135,28 @@ void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t>
 
 const std::vector<std::uint8_t>& MeasurementFile(std::span<const std::uint8_t> input) {
   static std::vector<std::uint8_t> file;
+  static ChangedRanges changed;
+  static bool holds_template = false;  // but for the changed ranges
   const std::uint8_t shape = input.empty() ? 0 : input[0];
   if (shape < kRawShapeLimit) {
     file.assign(input.begin() + (input.empty() ? 0 : 1), input.end());
+    holds_template = false;
     return file;
   }
+  // memcpy rather than a byte-wise copy: under the sanitizers a long memmove is slow.
   const auto bytes = Template().Bytes();
-  file.assign(bytes.begin(), bytes.end());
-  ApplyPatches(file, input.subspan(1));
+  file.resize(bytes.size());
+  if (!holds_template) changed.assign(1, {0, bytes.size()});
+  for (const auto& [offset, length] : changed) {
+    std::memcpy(file.data() + offset, bytes.data() + offset, length);
+  }
+  changed.clear();
+  holds_template = true;
+  ApplyPatches(file, input.subspan(1), changed);
   switch (static_cast<FileShape>(shape % 4)) {
     case FileShape::kOneByteShort:
       file.pop_back();
+      changed.emplace_back(bytes.size() - 1, 1);
       break;
     case FileShape::kTrailing:
       file.resize(file.size() + shape / 4, 0xEE);

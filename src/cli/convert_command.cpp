@@ -15,8 +15,7 @@
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
 #include "conversion/conversion_context.h"
-#include "conversion/converted_record_name.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/resave_bitmap.h"
 #include "platform/console.h"
@@ -26,7 +25,6 @@
 #include "platform/os_error.h"
 #include "platform/output_descriptor.h"
 #include "platform/path_parts.h"
-#include "platform/readable_file.h"
 #include "platform/text_encoding.h"
 
 namespace quorvane::cli {
@@ -58,7 +56,6 @@ class Batch {
   bool Convert(const std::string& file, const std::string& target);
   // Saves the completed conversion at `target`; true when it was saved.
   bool Save(const std::string& target);
-  std::optional<std::string> RefusalReason(const std::string& file) const;
   // Whether the record of an earlier source of this run is at `target`, which this one would
   // replace.
   bool HoldsEarlierSourcesRecord(const std::string& target) const;
@@ -128,13 +125,8 @@ int Batch::Run() {
       if (options_.output_dir) KeepAsThisRunsRecord(target);
       continue;
     }
-    if (const auto reason = RefusalReason(file)) {
-      ReportFailure(file, *reason);
-      continue;
-    }
-    // Said once, in the system's words, rather than by each step that would fail to open it.
-    if (const auto reason = platform::WhyFileIsUnreadable(file)) {
-      ReportFailure(file, *reason);
+    if (IsSaveTemporaryName(file)) {
+      ReportFailure(file, "a temporary file of a save; not converted");
       continue;
     }
     if (!Convert(file, target)) break;
@@ -154,15 +146,6 @@ void Batch::ReportFailure(const std::string& path, const std::string& reason) {
   if (progress_) progress_->Clear();
   errors_.Write(Shown(path) + ": " + reason + '\n');
   if (options_.json) out_.Write(JsonReportLine(FileReport{path, std::nullopt, {}, {}, reason}));
-}
-
-// Files that must not be converted although they were named.
-std::optional<std::string> Batch::RefusalReason(const std::string& file) const {
-  if (IsSaveTemporaryName(file)) return "a temporary file of a save; not converted";
-  if (conversion::IsConvertedRecordName(file)) {
-    return std::string(conversion::kConvertedRecordRefusal);
-  }
-  return std::nullopt;
 }
 
 std::string Batch::TargetOf(const SourceFile& source) const {
@@ -193,10 +176,15 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
   bool saved = false;
   std::optional<std::string> error;
   try {
-    conversion::ConvertChosenFile(context_, view_, platform::AbsolutePath(file));
-    const conversion::ConversionState& state = context_.State();
-    if (state.CompletedSourcePath && *state.CompletedSourcePath == state.SourcePath.Str()) {
-      for (const std::string& note : ConversionNotes(state)) view_.ShowError(note);
+    const conversion::ConversionOutcome outcome =
+        conversion::ConvertChosenFile(context_, view_, platform::AbsolutePath(file));
+    if (outcome.kind == conversion::ConversionOutcome::Kind::kRefused) {
+      ReportFailure(file, outcome.reason);
+      return true;
+    }
+    error = outcome.error;
+    if (outcome.Completed()) {
+      for (const std::string& note : ConversionNotes(context_.State())) view_.ShowError(note);
       // The save's confirmation is its only message.
       view_.EchoMessages(!options_.quiet);
       saved = Save(target);

@@ -1,7 +1,7 @@
 #include "cli/name_text.h"
 
-#include "command_line/utf8_text.h"
 #include "platform/path_parts.h"
+#include "text/utf8.h"
 
 namespace quorvane::cli {
 namespace {
@@ -51,7 +51,7 @@ std::string ControlEscape(std::string_view character) {
 std::string TerminalName(std::string_view native_name) {
   std::string shown;
   while (!native_name.empty()) {
-    const std::size_t length = command_line::Utf8CharacterLength(native_name);
+    const std::size_t length = text::Utf8CharacterLength(native_name);
     if (length == 0) {
       shown += ByteEscape(static_cast<unsigned char>(native_name[0]));
       native_name.remove_prefix(1);

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/path_parts.h"
+#include "text/utf8.h"
 
 namespace quorvane::cli {
 namespace {
@@ -21,8 +23,14 @@ std::string TwoDigits(long long value) {
   return std::string(value < 10 ? "0" : "") + std::to_string(value);
 }
 
-bool IsContinuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+// Where each character of `text` starts; a byte that begins no well-formed one counts as one.
+std::vector<std::size_t> CharacterStarts(std::string_view text) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 0; at < text.size();) {
+    starts.push_back(at);
+    at += std::max<std::size_t>(1, text::Utf8CharacterLength(text.substr(at)));
+  }
+  return starts;
 }
 
 // Columns a character starting with `lead` may take. Characters beyond ASCII are counted as
@@ -34,22 +42,19 @@ std::size_t Columns(char lead) {
 
 std::size_t Columns(std::string_view text) {
   std::size_t columns = 0;
-  for (const char c : text) {
-    if (!IsContinuationByte(c)) columns += Columns(c);
-  }
+  for (const std::size_t start : CharacterStarts(text)) columns += Columns(text[start]);
   return columns;
 }
 
 // The end of `text` that fits in `room` columns, cut at a character's start.
 std::string_view EndThatFits(std::string_view text, std::size_t room) {
+  const std::vector<std::size_t> starts = CharacterStarts(text);
   std::size_t start = text.size();
   std::size_t used = 0;
-  while (start > 0) {
-    std::size_t lead = start - 1;
-    while (lead > 0 && IsContinuationByte(text[lead])) --lead;
-    if (used + Columns(text[lead]) > room) break;
-    used += Columns(text[lead]);
-    start = lead;
+  for (auto lead = starts.rbegin(); lead != starts.rend(); ++lead) {
+    if (used + Columns(text[*lead]) > room) break;
+    used += Columns(text[*lead]);
+    start = *lead;
   }
   return text.substr(start);
 }

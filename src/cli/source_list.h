@@ -41,8 +41,9 @@ std::vector<SourceFile> ExpandSources(const std::vector<std::string>& paths,
                                       const SourceListEvents& events,
                                       const std::string& output_folder = {});
 
-// A temporary file of a save in progress, or one left behind by an interrupted save of an
-// older version ("FILE.vxq.saving-...").
+// A name holding ".vxq.saving-" (in any case), whatever follows it: a save's temporary file,
+// in progress or left behind by an interrupted save, whatever the form of its suffix. Such a
+// file is never a source.
 bool IsSaveTemporaryName(const std::string& path);
 
 // True when `source` has a converted file at `target` that is newer than the source itself.

@@ -10,6 +10,9 @@ std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& f
   const auto missing = platform::FindMissingZokaFolder(folders);
   if (!missing) return std::nullopt;
   const std::string shown = platform::NativePathToUtf8(missing->path);
+  if (!missing->unreachable_reason.empty()) {
+    return "cannot reach the folder " + shown + ": " + missing->unreachable_reason;
+  }
   if (missing->exists_as_other) {
     return shown + " is not a folder; ZOKA and ZOKA/TEMP must be folders";
   }

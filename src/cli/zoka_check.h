@@ -8,8 +8,9 @@
 namespace quorvane::cli {
 
 // When the ZOKA folder or its TEMP folder is missing, the line that says which one (by its
-// real path) and the command that makes both; otherwise nothing. Without them every file
-// would fail in the same way, and the conversion's own messages name C:\ZOKA.
+// real path) and the command that makes both; when one cannot be reached, the system's reason;
+// otherwise nothing. Without them every file would fail in the same way, and the
+// conversion's own messages name C:\ZOKA.
 std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& folders);
 
 }  // namespace quorvane::cli

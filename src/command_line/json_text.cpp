@@ -3,7 +3,7 @@
 #include <array>
 #include <charconv>
 
-#include "command_line/utf8_text.h"
+#include "text/utf8.h"
 
 namespace quorvane::command_line {
 namespace {
@@ -54,7 +54,7 @@ template <typename NotUtf8>
 std::string QuotedJson(std::string_view text, const NotUtf8& not_utf8) {
   std::string json = "\"";
   while (!text.empty()) {
-    const std::size_t length = Utf8CharacterLength(text);
+    const std::size_t length = text::Utf8CharacterLength(text);
     if (length == 0) {
       not_utf8(json, static_cast<unsigned char>(text[0]));
       text.remove_prefix(1);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "quorvane_version.h"
+
 namespace quorvane::command_line {
 
 ProgramFrame::ProgramFrame(std::string_view program, std::string help, VersionLines version_lines)

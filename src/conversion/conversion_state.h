@@ -33,7 +33,8 @@ struct ConversionState {
   double YMax = 0;
   double NormFactor = 0;
   // The source path whose conversion ran to its end and filled ConvertedRecord; none after
-  // a conversion that stopped early. The save command writes only such a record.
+  // a conversion that stopped early or was given up before it read the file. The save
+  // command writes only such a record.
   std::optional<std::string> CompletedSourcePath;
   // Whether this conversion kept the record's picture as stored, the picture not being a valid
   // bitmap (only where the context says such pictures are kept).

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -14,13 +15,24 @@ namespace {
 
 constexpr int kExponentFormFrom = 36;  // decimal exponent from which the exponent form is used
 
-std::string RightAligned(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
-  return text;
+// Room for `size` more characters at the end of `out`, right-aligned in a field of `width`
+// (blanks written before them); returns where the characters go.
+char* MakeRoom(std::string& out, std::size_t size, int width) {
+  const std::size_t fill = static_cast<std::size_t>(std::max(width, 0));
+  const std::size_t blanks = size < fill ? fill - size : 0;
+  const std::size_t start = out.size();
+  out.resize(start + blanks + size);
+  char* const at = out.data() + start;
+  std::memset(at, ' ', blanks);
+  return at + blanks;
 }
 
-std::string ExponentForm(bool negative, Decimal18 decimal) {
-  // Two significant digits, rounded half away from zero from the 18 kept.
+void AppendRightAligned(std::string& out, std::string_view text, int width) {
+  std::memcpy(MakeRoom(out, text.size(), width), text.data(), text.size());
+}
+
+// " 1.0E+0036": two significant digits, rounded half away from zero from the 18 kept.
+void AppendExponentForm(std::string& out, bool negative, Decimal18 decimal, int width) {
   std::uint64_t two_digits = decimal.digits / kPowersOfTen[16];
   if ((decimal.digits / kPowersOfTen[15]) % 10 >= 5) ++two_digits;
   int exponent = decimal.exponent;
@@ -28,21 +40,24 @@ std::string ExponentForm(bool negative, Decimal18 decimal) {
     two_digits = 10;
     ++exponent;
   }
-  std::string text;
-  text += negative ? '-' : ' ';
-  text += static_cast<char>('0' + two_digits / 10);
-  text += '.';
-  text += static_cast<char>('0' + two_digits % 10);
-  text += 'E';
-  text += exponent < 0 ? '-' : '+';
   const int magnitude = exponent < 0 ? -exponent : exponent;
-  for (int power = 1000; power > 0; power /= 10)
-    text += static_cast<char>('0' + magnitude / power % 10);
-  return text;
+  const char text[] = {
+      negative ? '-' : ' ',
+      static_cast<char>('0' + two_digits / 10),
+      '.',
+      static_cast<char>('0' + two_digits % 10),
+      'E',
+      exponent < 0 ? '-' : '+',
+      static_cast<char>('0' + magnitude / 1000 % 10),
+      static_cast<char>('0' + magnitude / 100 % 10),
+      static_cast<char>('0' + magnitude / 10 % 10),
+      static_cast<char>('0' + magnitude % 10),
+  };
+  AppendRightAligned(out, std::string_view(text, sizeof text), width);
 }
 
-// The fixed form, right-aligned, built in one string without temporaries.
-std::string FixedForm(bool negative, Decimal18 decimal, int decimals, int width) {
+// The fixed form, right-aligned, written in place at the end of `out`.
+void AppendFixedForm(std::string& out, bool negative, Decimal18 decimal, int decimals, int width) {
   // The value in units of 10^-decimals, rounded half away from zero: the digits of `units`
   // followed by `zeros` zeros.
   const int last_digit_power = decimal.exponent - (kSignificantDigits - 1) + decimals;
@@ -58,44 +73,47 @@ std::string FixedForm(bool negative, Decimal18 decimal, int decimals, int width)
       if ((decimal.digits / kPowersOfTen[dropped - 1]) % 10 >= 5) ++units;
     }
   }
-  char buffer[20];
-  const auto end = std::to_chars(std::begin(buffer), std::end(buffer), units).ptr;
-  const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+  char digits[20];
+  const auto digits_end = std::to_chars(std::begin(digits), std::end(digits), units).ptr;
+  const auto digit_count = static_cast<std::size_t>(digits_end - digits);
 
   const auto point = static_cast<std::size_t>(decimals);
   // At least one integer digit: "0.50" rather than ".50".
-  const std::size_t leading =
-      digits.size() + zeros <= point ? point + 1 - digits.size() - zeros : 0;
-  const std::size_t all = leading + digits.size() + zeros;
+  const std::size_t leading = digit_count + zeros <= point ? point + 1 - digit_count - zeros : 0;
+  const std::size_t all = leading + digit_count + zeros;
   const std::size_t size = (negative ? 1 : 0) + all + (point > 0 ? 1 : 0);
-  const std::size_t fill = static_cast<std::size_t>(std::max(width, 0));
-  std::string text;
-  text.reserve(std::max(size, fill));
-  if (size < fill) text.append(fill - size, ' ');
-  if (negative) text += '-';
-  std::size_t written = 0;
-  const auto put = [&](char c) {
-    if (point > 0 && written == all - point) text += '.';
-    text += c;
-    ++written;
-  };
-  for (std::size_t i = 0; i < leading; ++i) put('0');
-  for (const char c : digits) put(c);
-  for (std::size_t i = 0; i < zeros; ++i) put('0');
-  return text;
+  char* at = MakeRoom(out, size, width);
+  if (negative) *at++ = '-';
+  // The digits first, then the last `point` of them move up one place for the point.
+  std::memset(at, '0', leading);
+  at += leading;
+  std::memcpy(at, digits, digit_count);
+  at += digit_count;
+  std::memset(at, '0', zeros);
+  at += zeros;
+  if (point > 0) {
+    std::memmove(at - point + 1, at - point, point);
+    at[-static_cast<std::ptrdiff_t>(point)] = '.';
+  }
 }
 
 }  // namespace
 
-std::string FixedPointText(long double value, int width, int decimals) {
-  if (std::isnan(value)) return RightAligned("Nan", width);
+void AppendFixedPointText(std::string& out, long double value, int width, int decimals) {
+  if (std::isnan(value)) return AppendRightAligned(out, "Nan", width);
   const bool negative = std::signbit(value);
-  if (std::isinf(value)) return RightAligned(negative ? "-Inf" : "+Inf", width);
+  if (std::isinf(value)) return AppendRightAligned(out, negative ? "-Inf" : "+Inf", width);
   const Decimal18 decimal = ToDecimal18(std::fabs(value));
   if (decimal.digits != 0 && decimal.exponent >= kExponentFormFrom) {
-    return RightAligned(ExponentForm(negative, decimal), width);
+    return AppendExponentForm(out, negative, decimal, width);
   }
-  return FixedForm(negative, decimal, decimals, width);
+  AppendFixedForm(out, negative, decimal, decimals, width);
+}
+
+std::string FixedPointText(long double value, int width, int decimals) {
+  std::string text;
+  AppendFixedPointText(text, value, width, decimals);
+  return text;
 }
 
 }  // namespace quorvane::conversion

@@ -16,4 +16,8 @@ namespace quorvane::conversion {
 // "-Inf".
 std::string FixedPointText(long double value, int width, int decimals);
 
+// The same field written at the end of `out`, in place: a line is built without a string for
+// each of its fields.
+void AppendFixedPointText(std::string& out, long double value, int width, int decimals);
+
 }  // namespace quorvane::conversion

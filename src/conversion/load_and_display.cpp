@@ -61,7 +61,7 @@ void ExportPicture(ConversionContext& context, ResultView& view, const TMeasurem
   const auto count = static_cast<std::size_t>(
       std::clamp<std::int64_t>(record.PictureSize(), 0, static_cast<std::int64_t>(data.size())));
   file.Write(data.first(count));
-  // "On reading" for a write: kept as the program has always written it.
+  // "On reading" for a write: the message as the lab's users and their notes know it.
   ReportPendingIoResult(io, view, "On reading " + prefix + " ");
   file.Close();
   ReportPendingIoResult(io, view, "On closing " + prefix + " ");
@@ -112,23 +112,17 @@ void ShowModeFields(ResultView& view, const TMeasurementRecord& record, double f
 
 }  // namespace
 
-bool LoadAndDisplay(ConversionContext& context, ResultView& view) {
-  ZokaFolderHold hold;
-  return LoadAndDisplay(context, view, hold);
-}
-
-bool LoadAndDisplay(ConversionContext& context, ResultView& view, ZokaFolderHold& hold) {
+bool LoadSourceRecord(ConversionContext& context, ResultView& view) {
   ConversionState& state = context.State();
   const std::string path = state.SourcePath.Str();
   if (!ReadSourceRecord(context, view, path)) return false;
-
-  const TMeasurementRecord& record = state.SourceRecord;
   view.SetText("StaticText1", platform::NativePathToUtf8(path));
-  if (context.LocksZokaFolder()) {
-    hold.emplace(
-        context.Folders().Zoka(), [&view](std::string_view text) { view.ShowWaiting(text); },
-        [&view] { return view.KeepWaiting(); });
-  }
+  return true;
+}
+
+void ShowLoadedRecord(ConversionContext& context, ResultView& view) {
+  ConversionState& state = context.State();
+  const TMeasurementRecord& record = state.SourceRecord;
   ExportPicture(context, view, record);
   ShowExportedPicture(context, view);
 
@@ -145,6 +139,12 @@ bool LoadAndDisplay(ConversionContext& context, ResultView& view, ZokaFolderHold
   }
   view.SetText("StaticText8", record.YesNoFlag() != 0 ? " NAI" : "  OXI");
   view.SetText("StaticText9", "  " + Decimal(record.LineCount()));
+}
+
+bool LoadAndDisplay(ConversionContext& context, ResultView& view) {
+  if (!LoadSourceRecord(context, view)) return false;
+  const ZokaFolderHold zoka = HoldZokaFolder(context, view);
+  ShowLoadedRecord(context, view);
   return true;
 }
 

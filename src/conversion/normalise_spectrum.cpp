@@ -116,9 +116,10 @@ void WriteNormalisedFile(ConversionContext& context, std::int32_t count) {
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::size_t entry = Entry(k);
     const long double intensity = Divide(state.YValues[entry], state.NormFactor);
-    line = FixedPointText(state.XValues[entry], kPositionWidth, kPositionDecimals);
+    line.clear();
+    AppendFixedPointText(line, state.XValues[entry], kPositionWidth, kPositionDecimals);
     line += "  ";
-    line += FixedPointText(intensity, kIntensityWidth, kIntensityDecimals);
+    AppendFixedPointText(line, intensity, kIntensityWidth, kIntensityDecimals);
     file.WriteLine(line);
     RaiseIfIoResultPending(context.Io());
   }

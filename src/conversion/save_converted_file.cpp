@@ -21,8 +21,9 @@ bool SaveConvertedFile(ConversionContext& context, ResultView& view, const std::
                        std::string_view confirmation) {
   const ConversionState& state = context.State();
   const std::string source = state.SourcePath.Str();
-  // Only a record that a completed conversion made from this very file may carry its name.
-  if (!state.CompletedSourcePath || *state.CompletedSourcePath != source) {
+  // Only a record that a completed conversion made from this very file may carry its name;
+  // a conversion clears the mark before it takes up a file.
+  if (!state.CompletedSourcePath) {
     view.ShowMessage(source.empty()
                          ? "Nothing to save: no measurement file has been converted."
                          : "Nothing to save: the conversion of " +

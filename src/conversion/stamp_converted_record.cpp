@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ void StampName(records::TConvertedRecord& record, Name name, const std::string& 
 void StampConvertedRecord(ConversionContext& context, ResultView& view) {
   ConversionState& state = context.State();
   records::TConvertedRecord& converted = state.ConvertedRecord;
-  std::ranges::copy(state.SourceRecord.Bytes(), converted.MeasurementBytes().begin());
+  const auto carried = state.SourceRecord.Bytes();
+  std::memcpy(converted.MeasurementBytes().data(), carried.data(), carried.size());
   const StampNames& names = context.Names();
   const platform::TextEncoding& encoding = context.Encoding();
   StampName(converted, Name::kUser, names.user, encoding);

@@ -8,7 +8,7 @@ namespace quorvane::conversion {
 
 std::string IOErrorText(std::int32_t code) {
   const platform::IoErrorTexts* texts = platform::FindIoErrorTexts(code);
-  // Kept as the program has always written it, misspelling included.
+  // The lab's users and their notes know this message as it is, misspelling included.
   if (texts == nullptr || texts->reported.empty()) return "Uunknown error";
   return std::string(texts->reported);
 }

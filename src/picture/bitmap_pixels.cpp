@@ -36,6 +36,33 @@ std::uint32_t LoadPixel(std::span<const std::uint8_t> row, std::size_t x, std::u
   }
 }
 
+// Masks of eight bits a channel at the places where 24-bit pixels hold them: blue, green and
+// red bytes in this order, as the saved pixels have them.
+constexpr std::array<std::uint32_t, 3> kByteChannels = {0xFF0000, 0x00FF00, 0x0000FF};
+
+// 24-bit pixels of byte channels are saved as they are, row by row, without the padding.
+void CopyPixelBytes(const SourceRows& source, const SavedRows& saved) {
+  const std::size_t row_bytes = 3 * static_cast<std::size_t>(source.width);
+  for (std::int32_t row = 0; row < source.rows; ++row) {
+    const auto from = source.FromBottom(row).first(row_bytes);
+    std::ranges::copy(from, saved.Row(row).begin());
+  }
+}
+
+// 32-bit pixels of byte channels lose their fourth byte.
+void DropFourthBytes(const SourceRows& source, const SavedRows& saved) {
+  const auto width = static_cast<std::size_t>(source.width);
+  for (std::int32_t row = 0; row < source.rows; ++row) {
+    const std::uint8_t* from = source.FromBottom(row).data();
+    std::uint8_t* to = saved.Row(row).data();
+    for (std::size_t x = 0; x < width; ++x, from += 4, to += 3) {
+      to[0] = from[0];
+      to[1] = from[1];
+      to[2] = from[2];
+    }
+  }
+}
+
 }  // namespace
 
 std::span<const std::uint8_t> SourceRows::FromBottom(std::int32_t row) const {
@@ -69,6 +96,14 @@ void WidenFourBitRows(const SourceRows& source, const SavedRows& saved) {
 
 void DecodeColourRows(const SourceRows& source, std::uint16_t bit_count,
                       const std::array<std::uint32_t, 3>& masks, const SavedRows& saved) {
+  if (masks == kByteChannels && bit_count == 24) {
+    CopyPixelBytes(source, saved);
+    return;
+  }
+  if (masks == kByteChannels && bit_count == 32) {
+    DropFourthBytes(source, saved);
+    return;
+  }
   const Channel red(masks[0]);
   const Channel green(masks[1]);
   const Channel blue(masks[2]);

@@ -36,7 +36,8 @@ void WidenFourBitRows(const SourceRows& source, const SavedRows& saved);
 
 // Pixels of 16, 24 or 32 bits load as colours of eight bits a channel: a narrower channel
 // (five to eight bits, as the check allows) is multiplied up, not filled with its own high
-// bits, so five-bit white is 248. They are saved as 24-bit blue, green, red.
+// bits, so five-bit white is 248. They are saved as 24-bit blue, green, red. Pixels whose
+// channels are the bytes of that order are copied as whole rows, not taken apart.
 void DecodeColourRows(const SourceRows& source, std::uint16_t bit_count,
                       const std::array<std::uint32_t, 3>& masks, const SavedRows& saved);
 

@@ -1,24 +1,33 @@
 #include "platform/binary_file.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/descriptor_io.h"
 #include "platform/io_result.h"
+#include "platform/memory_files.h"
 #include "platform/os_error.h"
 #include "platform/regular_file.h"
 
 namespace quorvane::platform {
 
 void BinaryFile::OpenForReading(const std::string& path) {
-  if (fd_.IsOpen()) Close();
+  if (IsOpen()) Close();
   path_ = path;
+#if defined(QUORVANE_MEMORY_FILES)
+  if ((served_ = ServedFile(path)) != nullptr) {
+    served_position_ = 0;
+    return;
+  }
+#endif
   OpenedFile opened = OpenChosenFileForReading(path);
   fd_ = std::move(opened.file);
   if (!fd_.IsOpen()) io_.Set(opened.error);
 }
 
 void BinaryFile::Create(const std::string& path) {
-  if (fd_.IsOpen()) Close();
+  if (IsOpen()) Close();
   path_ = path;
   OpenedFile opened = CreateRegularFile(path);
   fd_ = std::move(opened.file);
@@ -26,6 +35,7 @@ void BinaryFile::Create(const std::string& path) {
 }
 
 int64_t BinaryFile::SizeInRecords(std::size_t record_size) {
+  if (served_ != nullptr) return static_cast<int64_t>(served_->size() / record_size);
   if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return -1;
@@ -39,6 +49,14 @@ int64_t BinaryFile::SizeInRecords(std::size_t record_size) {
 }
 
 bool BinaryFile::Read(std::span<std::uint8_t> into) {
+  if (served_ != nullptr) {
+    const auto rest = served_->subspan(served_position_);
+    const std::size_t count = std::min(rest.size(), into.size());
+    std::memcpy(into.data(), rest.data(), count);
+    served_position_ += count;
+    if (count < into.size()) io_.Set(io_code::kReadBeyondEnd);
+    return count == into.size();
+  }
   if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return false;
@@ -69,6 +87,10 @@ bool BinaryFile::Write(std::span<const std::uint8_t> bytes) {
 }
 
 void BinaryFile::Close() {
+  if (served_ != nullptr) {
+    served_ = nullptr;
+    return;
+  }
   if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return;

@@ -26,7 +26,7 @@ class BinaryFile {
   // and must hold a regular file if anything; otherwise the code is 5 (access denied).
   void Create(const std::string& path);
 
-  bool IsOpen() const { return fd_.IsOpen(); }
+  bool IsOpen() const { return fd_.IsOpen() || served_ != nullptr; }
 
   // Number of whole records of `record_size` bytes in the file; -1 when the file is not open.
   int64_t SizeInRecords(std::size_t record_size);
@@ -41,6 +41,9 @@ class BinaryFile {
   IoResult& io_;
   OwnedDescriptor fd_;
   std::string path_;
+  // A file served from memory (memory_files.h; fuzz builds only) and the place read up to.
+  const std::span<const std::uint8_t>* served_ = nullptr;
+  std::size_t served_position_ = 0;
 };
 
 }  // namespace quorvane::platform

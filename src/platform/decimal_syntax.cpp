@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/long_double_chars.h"
+#include "platform/short_decimal.h"
 
 namespace quorvane::platform {
 namespace {
@@ -90,6 +91,12 @@ std::int64_t DecimalMagnitude(const DecimalNumber& number) {
 
 template <typename Float>
 std::optional<Float> DecimalValue(const DecimalNumber& number, DecimalUnderflow underflow) {
+  if constexpr (std::is_same_v<Float, long double>) {
+    // The numbers of a spectrum line, without the C library and its locale.
+    if (const std::optional<long double> magnitude = ShortDecimalMagnitude(number)) {
+      return number.negative ? -*magnitude : *magnitude;
+    }
+  }
   // from_chars takes no "+"; the sign is applied afterwards, which rounds alike.
   const std::string_view text = number.unsigned_text;
   Float value = 0;

@@ -38,7 +38,8 @@ struct FolderListing {
 // Lists the entries of one folder, without "." and "..".
 FolderListing ListFolder(const std::string& folder);
 
-// Whether `path` is a folder, or a link to one.
+// Whether `path` is a folder, or a link (on Windows, a symbolic link or junction) that leads
+// to one: a link whose target is gone is no folder, nor is a name that cannot be reached.
 bool IsFolder(const std::string& path);
 
 // When a file's contents were last changed, as finely as the system keeps it.

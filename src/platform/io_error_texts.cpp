@@ -18,7 +18,7 @@ constexpr auto kTexts = std::to_array<IoErrorTexts>({
      "The system cannot find the path specified"},
     {kTooManyOpenFiles, "Too many open files", "Too many open files",
      "The system cannot open the file"},
-    // Kept as the program has always written it, trailing blank included.
+    // The lab's users and their notes know this message as it is, trailing blank included.
     {kAccessDenied, "File access denied ", "File access denied", "Access is denied"},
     {kInvalidHandle, "Invalid file handle", {}, "The handle is invalid"},
     {kNotEnoughMemory, {}, {}, "Not enough memory resources are available to process this command"},

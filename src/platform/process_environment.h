@@ -8,8 +8,9 @@ namespace quorvane::platform {
 
 // The process's current environment as a block: 8-bit texts "name=value" in the ANSI
 // code page of `encoding`, each ended by a zero byte, the whole ended by one more zero byte.
-// Characters that the code page cannot hold become "?". Null if there is no environment
-// to hand over. Release the block with FreeProcessEnvironmentBlock.
+// Characters that the code page cannot hold become Windows' best-fit look-alikes, or "?".
+// Null if there is no environment to hand over. Release the block with
+// FreeProcessEnvironmentBlock.
 //
 // Windows hands its own block over (GetEnvironmentStringsA), in the system's ANSI code page;
 // elsewhere the block is built from the variables, which are in the locale's character set.

@@ -12,7 +12,7 @@ namespace quorvane::platform {
 // The program's own fixed files (the exported picture and the scratch files) lie in folders
 // that other people may write to. A name there is never followed when it is a link (on
 // Windows, a reparse point), and anything but a plain regular file (a link, a named pipe, a
-// device such as CON or NUL, a folder, a file with a second hard link when writing) is refused
+// device such as CON or NUL, a folder, a file with a second hard link) is refused
 // as access denied (5) instead of being read or written through.
 
 struct OpenedFile {

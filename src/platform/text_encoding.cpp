@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "text/code_page.h"
+#include "text/utf8.h"
+
 namespace quorvane::platform {
 namespace {
 
@@ -21,40 +24,6 @@ std::string LocaleCodeset(std::string_view name) {
   std::string_view codeset = name.substr(dot + 1);
   codeset = codeset.substr(0, codeset.find('@'));
   return codeset.empty() ? "UTF-8" : std::string(codeset);
-}
-
-bool InRange(unsigned char byte, unsigned char low, unsigned char high) {
-  return byte >= low && byte <= high;
-}
-
-// The length of the well-formed UTF-8 character at the start of `text`, or 0. The second
-// byte's range depends on the first, which rules out overlong forms, surrogates and values
-// beyond U+10FFFF; the bytes after it are plain continuation bytes.
-std::size_t Utf8CharacterLength(std::string_view text) {
-  const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (InRange(lead, 0xC2, 0xDF)) {
-    length = 2;
-  } else if (InRange(lead, 0xE0, 0xEF)) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (InRange(lead, 0xF0, 0xF4)) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() < length || !InRange(byte(1), low, high)) return 0;
-  for (std::size_t at = 2; at < length; ++at) {
-    if (!InRange(byte(at), 0x80, 0xBF)) return 0;
-  }
-  return length;
 }
 
 }  // namespace
@@ -88,16 +57,7 @@ int AnsiCodePageForLocale(std::string_view locale_name) {
 }
 
 bool IsLeadByte(int code_page, unsigned char byte) {
-  switch (code_page) {
-    case 932:  // Shift JIS: 0xA1 to 0xDF are single-byte katakana.
-      return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-    case 936:
-    case 949:
-    case 950:
-      return byte >= 0x81 && byte <= 0xFE;
-    default:
-      return false;
-  }
+  return text::CodePage(code_page).IsLeadByte(byte);
 }
 
 std::size_t AnsiPrefixLength(std::string_view ansi, std::size_t limit, int code_page) {
@@ -128,7 +88,7 @@ std::string Utf8WithReplacements(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
   while (!bytes.empty()) {
-    const std::size_t length = Utf8CharacterLength(bytes);
+    const std::size_t length = text::Utf8CharacterLength(bytes);
     if (length == 0) {
       text.append(kReplacement);
       bytes.remove_prefix(1);

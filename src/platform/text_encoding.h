@@ -40,7 +40,8 @@ class TextEncoding {
   // Encodes UTF-8 text into the ANSI code page; characters it cannot hold become "?".
   std::string Utf8ToAnsi(std::string_view utf8) const;
   // Converts text in the process's own character set (the environment's bytes) into the ANSI
-  // code page; characters it cannot hold become "?".
+  // code page as Windows' ANSI environment block has it: a character the code page cannot
+  // hold becomes Windows' best-fit look-alike ("L" for "Ł" in code page 1252), or "?".
   std::string LocaleToAnsi(std::string_view locale_text) const;
 
  private:

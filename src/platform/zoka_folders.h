@@ -13,6 +13,9 @@ namespace quorvane::platform {
 struct MissingZokaFolder {
   std::string path;
   bool exists_as_other = false;
+  // The system's reason ("Permission denied") when the name cannot be looked at, as below a
+  // folder that may not be searched; empty when the name is free or holds something else.
+  std::string unreachable_reason;
 };
 std::optional<MissingZokaFolder> FindMissingZokaFolder(const FixedFolders& folders);
 

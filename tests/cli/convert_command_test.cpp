@@ -63,6 +63,20 @@ TEST(ConvertCommand, ABadFileAmongGoodOnesFailsTheRunButNotTheOthers) {
   EXPECT_FALSE(fs::exists(drive.File("zero.dat.vxq")));
 }
 
+// Wrong usage as a user meets it, the program started from a shell: one line and a pointer to
+// the help on standard error, status 2, nothing saved.
+TEST(ConvertCommand, WrongUsageIsReportedOnStandardErrorAndNothingIsSaved) {
+  TempDrive drive;
+  GoodRecord().WriteTo(drive.File("somefile"));
+  const FullRun run =
+      RunCapturingErrors(drive, "--jsn somefile", "cd " + Quoted(drive.Root()) + " &&");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.lines.empty());
+  EXPECT_EQ(run.errors,
+            "quorvane-convert: unknown option '--jsn'\nTry 'quorvane-convert --help'.\n");
+  EXPECT_FALSE(fs::exists(drive.File("somefile.vxq")));
+}
+
 TEST(ConvertCommand, MessagesGoToStandardErrorPrefixedWithTheFileName) {
   TempDrive drive;
   const std::string missing = drive.File("missing.dat");

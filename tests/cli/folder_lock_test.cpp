@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli_runner.h"
+#include "support/required_tool.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::cli {
@@ -19,15 +20,10 @@ using testing::TempDrive;
 constexpr const char* kWithoutLocks =
     "ASAN_OPTIONS=detect_leaks=0 strace -f -o /dev/null -e inject=flock:error=ENOLCK";
 
-bool StraceRuns() {
-  return testing::RunCommandLine("strace -f -o /dev/null true >/dev/null 2>&1 && echo yes").lines ==
-         std::vector<std::string>{"yes"};
-}
-
 class FolderLock : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!StraceRuns()) GTEST_SKIP() << "strace cannot trace here";
+    QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
     GoodRecord().WriteTo(drive_.File("s1.dat"));
     GoodRecord().WriteTo(drive_.File("s2.dat"));
   }

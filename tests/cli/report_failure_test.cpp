@@ -15,6 +15,7 @@
 
 #include "child_program.h"
 #include "cli_runner.h"
+#include "support/required_tool.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::cli {
@@ -44,6 +45,7 @@ struct FailingOutputCase {
 // Two files converted and saved, but the JSON lines did not all reach their file: the run
 // fails and says why, after the messages and the summary.
 TEST(ConvertCommand, AReportThatCannotBeWrittenFailsTheRunWithOneLine) {
+  QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
   const std::string disk_full =
       "quorvane-convert: cannot write to standard output: There is not enough space on the disk\n";
   for (const FailingOutputCase& row : {
@@ -89,6 +91,7 @@ struct FailingErrorsCase {
 };
 
 TEST(ConvertCommand, AFailedWriteToStandardErrorLosesNoLaterLine) {
+  QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
   for (const FailingErrorsCase& row : {
            FailingErrorsCase{"a non-blocking terminal that is busy", "error=EAGAIN:when=1..2", 0,
                              false, ""},

@@ -16,6 +16,7 @@
 #include "child_program.h"
 #include "cli_runner.h"
 #include "records/converted_record.h"
+#include "support/required_tool.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::cli {
@@ -81,34 +82,52 @@ TEST(SharedZokaFolder, RunsStartedTogetherMakeTheRecordsOfLoneRuns) {
   }
 }
 
+// The waiting run's tries for the lock are watched through strace: once it has been refused
+// several times after saying that it waits, it has said so only once and touched nothing.
 TEST(SharedZokaFolder, ARunWaitsForTheFolderAndSaysSoOnce) {
+  QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
   TempDrive drive;
   GoodRecord().WriteTo(drive.File("s1.dat"));
   const int folder = ::open(drive.Zoka().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
   const std::string errors = drive.File("errors.txt");
-  FILE* run = ::popen((std::string(QUORVANE_CONVERT_PROGRAM) + " " + Quoted(drive.File("s1.dat")) +
-                       " 2>" + Quoted(errors))
-                          .c_str(),
-                      "r");
+  const std::string trace = drive.File("trace.txt");
+  // LeakSanitizer cannot run in a traced process.
+  FILE* run = ::popen(
+      ("ASAN_OPTIONS=detect_leaks=0 strace -f -e trace=flock -o " + Quoted(trace) + " " +
+       QUORVANE_CONVERT_PROGRAM + " " + Quoted(drive.File("s1.dat")) + " 2>" + Quoted(errors))
+          .c_str(),
+      "r");
   ASSERT_NE(run, nullptr);
-  const auto error_text = [&] {
-    const auto bytes =
-        fs::exists(errors) ? testing::ReadFileBytes(errors) : std::vector<std::uint8_t>();
-    return std::string(bytes.begin(), bytes.end());
+  const auto text_of = [](const std::string& path) {
+    return fs::exists(path) ? TextOfFile(path) : std::string();
+  };
+  const auto refusals = [&] {
+    const std::string traced = text_of(trace);
+    std::size_t count = 0;
+    for (std::size_t at = traced.find("EAGAIN"); at != std::string::npos;
+         at = traced.find("EAGAIN", at + 1)) {
+      ++count;
+    }
+    return count;
   };
   const std::string waiting =
       drive.File("s1.dat") + ": Waiting for another conversion using " + drive.Zoka() + " ...\n";
-  for (int i = 0; i < 400 && error_text().find(waiting) == std::string::npos; ++i) {
+  // The first refusal comes before the message, the later ones after it.
+  constexpr std::size_t kRefusals = 4;
+  for (int i = 0;
+       i < 400 && (text_of(errors).find(waiting) == std::string::npos || refusals() < kRefusals);
+       ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  // Long enough for several more tries, none of which may say it again or touch the folder.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_GE(refusals(), kRefusals) << text_of(trace);
+  EXPECT_EQ(text_of(errors), waiting);
   EXPECT_FALSE(fs::exists(drive.Zoka() + "/xxxx.BMP"));
   ::close(folder);
   EXPECT_EQ(::pclose(run), 0);
-  EXPECT_EQ(error_text(), waiting + drive.File("s1.dat") +
-                              ": Saved in the same directory\nconverted 1, failed 0, skipped 0\n");
+  EXPECT_EQ(text_of(errors),
+            waiting + drive.File("s1.dat") +
+                ": Saved in the same directory\nconverted 1, failed 0, skipped 0\n");
   EXPECT_EQ(testing::ReadFileBytes(drive.File("s1.dat.vxq")).size(), ConvertedLayout::kSize);
 }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 
+#include "child_program.h"
 #include "cli_runner.h"
 #include "support/scoped_environment_variable.h"
 #include "support/temp_drive.h"
@@ -59,6 +61,30 @@ TEST(ZokaCheck, AMissingFolderStopsTheRunBeforeTheFirstFileWithTheCommandThatMak
     EXPECT_EQ(RunProgram(arguments + " 2>/dev/null").status, 0);
     EXPECT_TRUE(fs::exists(drive.File("b.dat.vxq")));
   }
+}
+
+// ZOKA is there, but the folder above it may not be searched: the command that makes it would
+// fail as well, so the line gives the system's reason instead.
+TEST(ZokaCheck, AFolderThatCannotBeReachedIsNamedWithTheSystemsReason) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  OpenToEveryone(drive.Root());
+  const std::string drive_c = drive.File("c");
+  fs::create_directories(drive_c + "/ZOKA/TEMP");
+  testing::ScopedEnvironmentVariable drive_variable("QUORVANE_DRIVE_C", drive_c.c_str());
+  GoodRecord().WriteTo(drive.File("s.dat"));
+  ASSERT_EQ(::chmod(drive.File("s.dat").c_str(), 0644), 0);
+  // Readable, not searchable, for the unprivileged user the program runs as.
+  ASSERT_EQ(::chmod(drive_c.c_str(), 0666), 0);
+  ChildSetup setup;
+  setup.standard_error = drive.File("errors.txt");
+  setup.unprivileged = true;
+  ChildProgram run({drive.File("s.dat")}, setup);
+  const int status = run.Wait();
+  ::chmod(drive_c.c_str(), 0755);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(TextOfFile(setup.standard_error),
+            "quorvane-convert: cannot reach the folder " + drive_c + "/ZOKA: Permission denied\n");
+  EXPECT_FALSE(fs::exists(drive.File("s.dat.vxq")));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 #include "command_line/json_number.h"
 #include "command_line/json_text.h"
-#include "command_line/utf8_text.h"
+#include "text/utf8.h"
 
 namespace quorvane::command_line {
 namespace {
@@ -31,7 +31,7 @@ std::string QtJson(const QJsonValue& value) {
 QString QtName(std::string_view name) {
   QString text;
   while (!name.empty()) {
-    const std::size_t length = Utf8CharacterLength(name);
+    const std::size_t length = text::Utf8CharacterLength(name);
     if (length == 0) {
       text += QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(name[0])));
       name.remove_prefix(1);

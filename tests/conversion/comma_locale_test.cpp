@@ -2,22 +2,39 @@
 #include <clocale>
 
 #include "conversion/conversion_context.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "platform/float_text.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
+#include "support/required_tool.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
 
 namespace quorvane::conversion {
 namespace {
 
+// The C library in a locale with a decimal comma: de_DE.UTF-8 where the C library knows the
+// name (glibc, with the locale generated), else the user's own where that has one (Windows'
+// C library, whose user locale follows LANG under Wine).
+bool SetCommaLocale() {
+  if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) return true;
+  if (std::setlocale(LC_ALL, "") != nullptr && *std::localeconv()->decimal_point == ',') {
+    return true;
+  }
+  std::setlocale(LC_ALL, "C");
+  return false;
+}
+
 // The window's application object switches the C library to the user's locale, where
 // strtod and printf use a decimal comma. Every number text of a conversion must not care.
 TEST(CommaLocale, NumberTextsDoNotDependOnTheCLibraryLocale) {
-  if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-    GTEST_SKIP() << "the de_DE.UTF-8 locale is not generated on this machine";
-  }
+#ifdef _WIN32
+  // Windows' C library takes the user's locale: the case runs on its own with LANG=de_DE
+  // (conversion_comma_locale_de_DE) and is skipped in the other locales.
+  if (!SetCommaLocale()) GTEST_SKIP() << "the user's locale has a decimal point";
+#else
+  QUORVANE_REQUIRE_TOOL(SetCommaLocale(), "the de_DE.UTF-8 locale generated");
+#endif
   testing::TempDrive drive;
   ConversionContext context = testing::TestContext(drive.Root(), "de_DE.UTF-8");
   testing::MeasurementRecordBuilder builder;

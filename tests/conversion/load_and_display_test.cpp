@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "conversion/conversion_context.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "picture/resave_bitmap.h"
 #include "platform/errors.h"
@@ -245,8 +245,14 @@ TEST(ConvertChosenFile, RefusesAPathLongerThan255Bytes) {
   TempDrive drive;
   ConversionContext context = testing::TestContext(drive.Root());
   RecordingView view;
-  const std::string path = "/tmp/" + std::string(251, 'a');
-  EXPECT_FALSE(ConvertChosenFile(context, view, path));
+  // A file that exists: a missing one is refused for being missing.
+  const std::string path = drive.File(std::string(250, 'a'));
+  ASSERT_GT(path.size(), 255u);
+  MeasurementRecordBuilder().WriteTo(path);
+  const ConversionOutcome outcome = ConvertChosenFile(context, view, path);
+  EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::kFailed);
+  EXPECT_FALSE(outcome.opened);
+  EXPECT_EQ(outcome.error, std::nullopt);
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_NE(view.messages[0].find("longer than 255"), std::string::npos);
   EXPECT_EQ(context.State().SourcePath.Text(), "");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "conversion/conversion_context.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/save_converted_file.h"
 #include "environment/environ.h"
@@ -150,8 +150,8 @@ TEST_F(StampAndSaveTest, NothingIsSavedBeforeAnyConversion) {
   EXPECT_FALSE(SaveConvertedFile(Context(), view_));
   EXPECT_FALSE(std::filesystem::exists(drive_.File(".vxq")));
   std::filesystem::current_path(cwd);
-  ASSERT_EQ(view_.messages.size(), 1u);
-  EXPECT_NE(view_.messages[0], "Saved in the same directory");
+  EXPECT_EQ(view_.messages,
+            std::vector<std::string>{"Nothing to save: no measurement file has been converted."});
 }
 
 TEST_F(StampAndSaveTest, NothingIsSavedAfterAConversionThatDidNotComplete) {
@@ -159,13 +159,15 @@ TEST_F(StampAndSaveTest, NothingIsSavedAfterAConversionThatDidNotComplete) {
   Convert(ThreeLines(), drive_.File("good.dat"));
   // Too short: no record, so the good file's record must not be saved under this name.
   MeasurementRecordBuilder().WriteTo(drive_.File("short.dat"), 0, 100);
-  ConvertChosenFile(Context(), view_, drive_.File("short.dat"));
+  EXPECT_EQ(ConvertChosenFile(Context(), view_, drive_.File("short.dat")).error, std::nullopt);
   EXPECT_FALSE(SaveConvertedFile(Context(), view_));
   // A raised error (F2 = 0) ends the conversion before its stamps.
   MeasurementRecordBuilder zero = ThreeLines();
   zero.F2(0);
   zero.WriteTo(drive_.File("zero.dat"));
-  EXPECT_THROW(ConvertChosenFile(Context(), view_, drive_.File("zero.dat")), EZeroDivide);
+  const ConversionOutcome outcome = ConvertChosenFile(Context(), view_, drive_.File("zero.dat"));
+  EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::kFailed);
+  EXPECT_EQ(outcome.error, std::optional<std::string>(EZeroDivide().Message()));
   EXPECT_FALSE(SaveConvertedFile(Context(), view_));
   EXPECT_FALSE(std::filesystem::exists(drive_.File("short.dat.vxq")));
   EXPECT_FALSE(std::filesystem::exists(drive_.File("zero.dat.vxq")));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "conversion/conversion_context.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/stamp_names.h"
 #include "platform/process_environment.h"

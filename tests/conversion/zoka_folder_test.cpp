@@ -174,30 +174,35 @@ TEST_F(ZokaFolderTest, WithoutTheLockAConversionDoesNotWaitForAHeldOne) {
 
 struct PlantedCase {
   const char* name;  // inside ZOKA
-  enum { kLink, kPipe, kLinkToZero } kind;
+  enum { kLink, kHardLink, kPipe, kLinkToZero } kind;
 };
 
 class PlantedFile : public ZokaFolderTest, public ::testing::WithParamInterface<PlantedCase> {};
 
 INSTANTIATE_TEST_SUITE_P(FixedNames, PlantedFile,
                          ::testing::Values(PlantedCase{"xxxx.BMP", PlantedCase::kLink},
+                                           PlantedCase{"xxxx.BMP", PlantedCase::kHardLink},
                                            PlantedCase{"xxxx.BMP", PlantedCase::kPipe},
                                            PlantedCase{"TEMP/N.txt", PlantedCase::kLink},
                                            PlantedCase{"TEMP/D.txt", PlantedCase::kPipe},
+                                           PlantedCase{"TEMP/D.txt", PlantedCase::kHardLink},
                                            PlantedCase{"TEMP/Dnorm.txt", PlantedCase::kLink},
                                            PlantedCase{"TEMP/Dnorm.txt", PlantedCase::kPipe},
                                            PlantedCase{"TEMP/Dnorm.txt",
                                                        PlantedCase::kLinkToZero}));
 
-// A link is not written through and a pipe is not waited for: the file's step fails with
-// "access denied", reported for the picture and raised for a scratch file.
+// A link is neither read nor written through, a second hard link of someone else's file
+// neither, and a pipe is not waited for: the file's step fails with "access denied", reported
+// for the picture and raised for a scratch file. The victim is the record's own picture, so
+// that a picture read back through the planted name would let the conversion go through.
 TEST_P(PlantedFile, IsRefusedWithoutFollowingOrWaiting) {
   const PlantedCase& planted = GetParam();
   const std::string victim = drive_.File("victim");
-  const std::vector<std::uint8_t> kept{'k', 'e', 'p', 't'};
+  const std::vector<std::uint8_t> kept = testing::SmallBitmap();
   testing::WriteFileBytes(victim, kept);
   const std::string path = drive_.Zoka() + "/" + planted.name;
   if (planted.kind == PlantedCase::kLink) fs::create_symlink(victim, path);
+  if (planted.kind == PlantedCase::kHardLink) fs::create_hard_link(victim, path);
   if (planted.kind == PlantedCase::kLinkToZero) fs::create_symlink("/dev/zero", path);
   if (planted.kind == PlantedCase::kPipe) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
@@ -225,7 +230,11 @@ TEST_P(PlantedFile, IsRefusedWithoutFollowingOrWaiting) {
   }
   ::alarm(0);
   EXPECT_EQ(ReadFileBytes(victim), kept);
-  EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
+  if (planted.kind == PlantedCase::kHardLink) {
+    EXPECT_EQ(fs::hard_link_count(victim), 2u);
+  } else {
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(path)));
+  }
 }
 
 }  // namespace

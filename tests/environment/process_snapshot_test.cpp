@@ -124,19 +124,27 @@ TEST_F(ProcessSnapshot, DeleteOnAnyOtherSnapshotLeavesTheProcessEnvironment) {
 }
 
 // The block is 8-bit text in the ANSI code page of the user's locale; the process holds
-// its variables in the locale's character set (UTF-8 here).
+// its variables in the locale's character set (UTF-8 here). As in Windows' own block, a
+// letter the code page lacks becomes its look-alike, and a character with none "?".
 TEST_F(ProcessSnapshot, TakesTheVariablesInTheAnsiCodePage) {
-  ScopedVariable text("QUORVANE_ENV_TEXT", "\xC3\xA9 \xCE\xB1");  // "é α"
+  ScopedVariable text("QUORVANE_ENV_TEXT",
+                      "\xC3\xA9 \xCE\xB1 \xC5\x81 \xE6\x97\xA5");  // "é α Ł 日"
   {
     ScopedVariable locale("LC_ALL", "en_US.UTF-8");
     EnvironStartup();
-    EXPECT_EQ(Environment->GetValue("QUORVANE_ENV_TEXT"), "\xE9 ?");
+    EXPECT_EQ(Environment->GetValue("QUORVANE_ENV_TEXT"), "\xE9 a L ?");
     EnvironShutdown();
   }
   {
     ScopedVariable locale("LC_ALL", "el_GR.UTF-8");
     EnvironStartup();
-    EXPECT_EQ(Environment->GetValue("QUORVANE_ENV_TEXT"), "? \xE1");
+    EXPECT_EQ(Environment->GetValue("QUORVANE_ENV_TEXT"), "e \xE1 L ?");
+    EnvironShutdown();
+  }
+  {
+    ScopedVariable locale("LC_ALL", "ja_JP.UTF-8");
+    EnvironStartup();
+    EXPECT_EQ(Environment->GetValue("QUORVANE_ENV_TEXT"), "e \x83\xBF ? \x93\xFA");
   }
 }
 

@@ -17,6 +17,7 @@
 #include "inspect_fixtures.h"
 #include "support/program_runner.h"
 #include "support/temp_drive.h"
+#include "support/version_text.h"
 
 extern char** environ;
 
@@ -163,11 +164,9 @@ TEST(InspectProgram, WrongUsageExitsWith2WithAReasonAndAPointerToHelp) {
 TEST(InspectProgram, HelpAndVersionGoToStandardOutputAndExitWith0) {
   const ProgramRun version = RunInspect("--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.lines,
-            (std::vector<std::string>{std::string("quorvane-inspect ") + QUORVANE_PROJECT_VERSION,
-                                      "Copyright (C) 2026 Quorvane spectroscopy team.",
-                                      "Licence: proprietary, all rights reserved. It may be used "
-                                      "and copied within the laboratory only."}));
+  std::string version_text;
+  for (const std::string& line : version.lines) version_text += line + "\n";
+  EXPECT_EQ(version_text, testing::VersionText("quorvane-inspect"));
   for (const char* option : {"--help", "-h",
                              "--help "
                              "--bogus-after-help"}) {

@@ -1,21 +1,16 @@
 #include "inspect/inspect_options.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <memory>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "inspect/inspect_command.h"
 #include "inspect/inspect_errors.h"
-#include "platform/descriptor_io.h"
-#include "platform/output_descriptor.h"
-#include "support/record_builder.h"
+#include "support/scratch_stream.h"
+#include "support/version_text.h"
 
 namespace quorvane::inspect {
 namespace {
@@ -33,24 +28,19 @@ struct Answer {
 void DrawNothing(const std::string& /*path*/, const PlotModel& /*model*/) {}
 
 Answer Inspect(const Arguments& arguments, PlotWriter plots) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out_file(std::tmpfile(), &std::fclose);
-  if (!out_file) throw std::runtime_error("no scratch file for the output");
-  // A descriptor of its own, closed by the output; the scratch file is read back through its own.
-  platform::OutputDescriptor descriptor(platform::OwnedDescriptor(::dup(fileno(out_file.get()))));
-  StandardOutput out(descriptor);
+  const testing::ScratchStreamFolder folder;
+  testing::ScratchStream out_file(folder, "out.txt");
   std::ostringstream errors;
-  const int status = RunInspect(arguments, plots, out, errors);
-  std::rewind(out_file.get());
-  std::string text;
-  for (int c = std::fgetc(out_file.get()); c != EOF; c = std::fgetc(out_file.get())) {
-    text += static_cast<char>(c);
+  int status = 0;
+  {
+    StandardOutput out(out_file.Stream());
+    status = RunInspect(arguments, plots, out, errors);
   }
-  return {status, text, errors.str()};
+  return {status, out_file.Contents(), errors.str()};
 }
 
 std::string HelpFixture() {
-  const auto bytes = testing::ReadFileBytes(QUORVANE_INSPECT_FIXTURES "/help.txt");
-  return {bytes.begin(), bytes.end()};
+  return testing::TextOfFixture(QUORVANE_INSPECT_FIXTURES "/help.txt");
 }
 
 std::string UsageError(const std::string& reason) {
@@ -61,10 +51,7 @@ std::string UsageError(const std::string& reason) {
 // or the reason it gives on standard error for wrong usage, which ends with status 2.
 TEST(InspectOptions, HelpVersionAndWrongUsageAreAnsweredByteForByte) {
   const std::string kHelp = HelpFixture();
-  const std::string kVersion = "quorvane-inspect " QUORVANE_PROJECT_VERSION
-                               "\nCopyright (C) 2026 Quorvane spectroscopy team.\n"
-                               "Licence: proprietary, all rights reserved. It may be used and "
-                               "copied within the laboratory only.\n";
+  const std::string kVersion = testing::VersionText("quorvane-inspect");
   const struct {
     Arguments arguments;
     std::string out;

@@ -117,7 +117,7 @@ TEST_P(ReplaceFileAtomicallyWith, NeverWritesThroughALinkPlantedAtATemporaryName
   const std::string target = drive.File("s.dat.vxq");
   const std::string victim = drive.File("victim");
   testing::WriteFileBytes(victim, {'k', 'e', 'e', 'p'});
-  // The name earlier versions used, and a dangling link that a create would follow.
+  // A name anyone can foresee (the process id), and a dangling link that a create would follow.
   fs::create_symlink(victim, target + ".saving-" + std::to_string(::getpid()));
   fs::create_symlink(drive.File("planted"), target + ".saving-XXXXXX");
   const std::vector<std::uint8_t> record(3000, 7);

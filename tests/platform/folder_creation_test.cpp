@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/file_identity.h"
 #include "platform/folder_creation.h"
+#include "platform/folder_listing.h"
 #include "platform/path_parts.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
@@ -33,6 +34,24 @@ std::string FailureOfMaking(const std::string& path) {
 std::string NotMade(const std::string& folder, const std::string& reason) {
   return "Cannot create the folder " + folder + " (" + reason +
          "); the converted record was not saved";
+}
+
+// The one look at whether a name is a folder, which the walk, the making of folders and the
+// check of the ZOKA folders share: links are followed to what they lead to.
+TEST(IsFolder, IsTrueForAFolderAndALinkToOneOnly) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  fs::create_directories(drive.File("there"));
+  fs::create_directory_symlink(drive.File("there"), drive.File("link-to-there"));
+  testing::WriteFileBytes(drive.File("file"), {'x'});
+  fs::create_symlink(drive.File("file"), drive.File("link-to-file"));
+  fs::create_symlink(drive.File("gone"), drive.File("dangling"));
+  const std::pair<const char*, bool> cases[] = {
+      {"there", true},         {"link-to-there", true}, {"there/", true}, {"file", false},
+      {"link-to-file", false}, {"dangling", false},     {"none", false},  {"file/below", false},
+  };
+  for (const auto& [name, folder] : cases) {
+    EXPECT_EQ(IsFolder(drive.File(name)), folder) << name;
+  }
 }
 
 TEST(MakeFolderWithParents, MakesWhatIsMissingAndNamesTheFolderThatCannotBeMade) {

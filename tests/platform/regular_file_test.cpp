@@ -44,24 +44,23 @@ int32_t OpenCode(const std::function<void(IoResult&)>& open) {
 
 struct Opener {
   const char* name;
-  bool writes;
   std::function<void(const std::string&, IoResult&)> open;
 };
 
 const Opener kOpeners[] = {
-    {"text file for writing", true,
+    {"text file for writing",
      [](const std::string& path, IoResult&) {
        SpareBuffers spares;
        TextWriter file(path, spares);
        file.WriteLine("1");
        file.Close();
      }},
-    {"text file for reading", false,
+    {"text file for reading",
      [](const std::string& path, IoResult& io) {
        SpareBuffers spares;
        static_cast<void>(OpenTextForReading(path, io, spares));
      }},
-    {"byte file for writing", true,
+    {"byte file for writing",
      [](const std::string& path, IoResult& io) {
        BinaryFile file(io);
        file.Create(path);
@@ -76,7 +75,6 @@ TEST(FixedFiles, WhatIsPlantedAtTheirNamesIsRefusedAsAccessDenied) {
   for (const Opener& opener : kOpeners) {
     for (const Planted planted : {Planted::kLinkToFile, Planted::kDanglingLink, Planted::kNamedPipe,
                                   Planted::kSecondHardLink}) {
-      if (planted == Planted::kSecondHardLink && !opener.writes) continue;
       SCOPED_TRACE(std::string(opener.name) + ", case " +
                    std::to_string(static_cast<int>(planted)));
       TempDrive drive(TempDrive::Folders::kNone);

@@ -17,6 +17,7 @@
 #include "platform/io_result.h"
 #include "support/program_runner.h"
 #include "support/record_builder.h"
+#include "support/required_tool.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::platform {
@@ -30,11 +31,6 @@ using testing::TempDrive;
 // What save_probe writes.
 const std::vector<std::uint8_t> kProbeRecord(3'564'928, 'n');
 const std::vector<std::uint8_t> kEarlier(5, 'e');
-
-bool StraceRuns() {
-  return testing::RunCommandLine("strace -f -o /dev/null true >/dev/null 2>&1 && echo yes").lines ==
-         std::vector<std::string>{"yes"};
-}
 
 struct ProbeRun {
   int status = -1;  // -1 when the probe did not exit normally
@@ -74,7 +70,7 @@ std::string CaseName(const ::testing::TestParamInfo<SaveCase>& info) {
 class SaveFault : public ::testing::TestWithParam<SaveCase> {
  protected:
   void SetUp() override {
-    if (!StraceRuns()) GTEST_SKIP() << "strace cannot trace here";
+    QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
     fs::create_directory(folder_);
     if (GetParam().earlier_file) testing::WriteFileBytes(target_, kEarlier);
   }

@@ -229,6 +229,31 @@ TEST(Win32Files, ASymbolicLinkToAFileIsRefusedWhereTheSystemMakesOne) {
   }
 }
 
+// A second name of someone else's file, made where the program's own files lie, is neither
+// written nor read through: the picture read back from it would be taken for the program's.
+TEST(Win32Files, ASecondHardLinkIsRefusedAndNeitherReadNorWrittenThrough) {
+  const ScratchFolder folder;
+  const std::string victim = folder.File("victim");
+  WriteBytes(victim, kOld);
+  const std::string name = folder.File("xxxx.BMP");
+  ASSERT_TRUE(::CreateHardLinkW(WidePath(name).c_str(), WidePath(victim).c_str(), nullptr))
+      << ::GetLastError();
+  for (const Opener& opener : kOpeners) {
+    const std::string kind = opener.name;
+    if (kind == "chosen file for reading" || kind == "save") continue;  // not the program's own
+    SCOPED_TRACE(kind);
+    EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
+  }
+  Bytes read;
+  try {
+    ReadWholeFile(name, "C:\\ZOKA\\xxxx.BMP", 1 << 20, read);
+    ADD_FAILURE() << "read through the second link";
+  } catch (const EFOpenError& error) {
+    EXPECT_EQ(error.Message(), "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". Access is denied");
+  }
+  EXPECT_EQ(FileBytes(victim), kOld);
+}
+
 TEST(Win32Files, DeviceAndPipeNamesAreRefusedWithoutBeingOpened) {
   const ScratchFolder folder;
   const std::wstring pipe_name =
@@ -242,7 +267,6 @@ TEST(Win32Files, DeviceAndPipeNamesAreRefusedWithoutBeingOpened) {
     for (const std::string& name : names) {
       SCOPED_TRACE(std::string(opener.name) + ", " + name);
       EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
-      EXPECT_EQ(RaisedIoErrorText(io_code::kAccessDenied), "File access denied");
     }
   }
   // No client ever came: the pipe still listens.
@@ -297,8 +321,25 @@ TEST(Win32Files, AFolderListingLooksThroughLinksToFilesButNotIntoLinkedFolders) 
   }
   EXPECT_EQ(listing.entries[1].size, 5u);
   EXPECT_EQ(listing.entries[2].size, 5u);
-  EXPECT_TRUE(IsFolder(folder + "\\d-folder-link"));
-  EXPECT_FALSE(IsFolder(folder + "\\b-file"));
+}
+
+// The one look at whether a name is a folder, which the walk, the making of folders and the
+// check of the ZOKA folders share: links are followed to what they lead to.
+TEST(Win32Files, IsFolderIsTrueForAFolderAndALinkToOneOnly) {
+  const std::optional<std::string> links = HostLinks();
+  if (!links) GTEST_SKIP() << "QUORVANE_TEST_LINKS names no folder of links";
+  const ScratchFolder folder;
+  WriteBytes(folder.File("file"), kOld);
+  const std::pair<std::string, bool> cases[] = {
+      {*links + "\\list\\a-folder", true}, {*links + "\\list\\d-folder-link", true},
+      {*links + "\\linked", true},         {folder.Path() + "\\", true},
+      {*links + "\\list\\b-file", false},  {*links + "\\list\\c-link", false},
+      {*links + "\\dangling", false},      {folder.File("none"), false},
+      {folder.File("file\\below"), false},
+  };
+  for (const auto& [name, is_folder] : cases) {
+    EXPECT_EQ(IsFolder(name), is_folder) << name;
+  }
 }
 
 // The folders below an output folder are made one by one, and a link or junction in the place

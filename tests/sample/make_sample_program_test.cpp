@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "quorvane_version.h"
 #include "records/measurement_record.h"
 #include "support/program_runner.h"
 #include "support/record_builder.h"
@@ -68,8 +69,7 @@ TEST(MakeSampleProgram, HelpAndVersionGoToStandardOutput) {
   }
   const SampleRun version = RunMakeSample(drive, "--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.lines,
-            std::vector<std::string>{"quorvane-make-sample " QUORVANE_PROJECT_VERSION});
+  EXPECT_EQ(version.lines, std::vector<std::string>{"quorvane-make-sample " QUORVANE_VERSION});
   EXPECT_FALSE(fs::exists(drive.File("a.dat")));
 }
 

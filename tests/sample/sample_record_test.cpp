@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "conversion/conversion_context.h"
-#include "conversion/open_source_file.h"
+#include "conversion/convert_chosen_file.h"
 #include "picture/bitmap_check.h"
 #include "sample/sample_record.h"
 #include "sample/sample_spectrum.h"

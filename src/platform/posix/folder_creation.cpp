@@ -8,16 +8,12 @@
 
 #include "platform/descriptor_io.h"
 #include "platform/errors.h"
+#include "platform/folder_listing.h"
 #include "platform/path_parts.h"
 #include "platform/text_encoding.h"
 
 namespace quorvane::platform {
 namespace {
-
-bool IsFolder(const std::string& path) {
-  struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 std::string WithoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();

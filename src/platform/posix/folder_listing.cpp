@@ -50,8 +50,8 @@ FolderListing ListFolder(const std::string& folder) {
 }
 
 bool IsFolder(const std::string& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 std::optional<ModificationTime> LastModified(const std::string& path) {

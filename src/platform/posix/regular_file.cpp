@@ -32,15 +32,16 @@ OpenedFile Refused() {
 
 // Not blocking, so that opening a named pipe returns at once instead of waiting for its
 // other end; the check that follows refuses it.
-OpenedFile Open(const std::string& path, int flags, bool writing) {
+OpenedFile Open(const std::string& path, int flags) {
   OwnedDescriptor file(::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
   if (!file.IsOpen()) return {OwnedDescriptor(), OpenFailure(errno, path)};
   const int fd = static_cast<int>(file.Get());
   struct stat info {};
   if (::fstat(fd, &info) != 0) return {OwnedDescriptor(), OsErrorCode(errno, path)};
   if (!S_ISREG(info.st_mode)) return Refused();
-  // A second hard link would make the truncation reach a file of another name.
-  if (writing && info.st_nlink > 1) return Refused();
+  // A second hard link is a name someone else may have made for a file of theirs: writing
+  // would reach it, and reading would take its contents for the program's own.
+  if (info.st_nlink > 1) return Refused();
   const int status = ::fcntl(fd, F_GETFL);
   if (status != -1) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
   return {std::move(file), 0};
@@ -49,12 +50,12 @@ OpenedFile Open(const std::string& path, int flags, bool writing) {
 }  // namespace
 
 OpenedFile OpenRegularFileForReading(const std::string& path) {
-  return Open(path, O_RDONLY, false);
+  return Open(path, O_RDONLY);
 }
 
 OpenedFile CreateRegularFile(const std::string& path) {
   // Truncated only once it is known to be a regular file of its own.
-  OpenedFile opened = Open(path, O_WRONLY | O_CREAT, true);
+  OpenedFile opened = Open(path, O_WRONLY | O_CREAT);
   if (opened.file.IsOpen() && ::ftruncate(static_cast<int>(opened.file.Get()), 0) != 0) {
     return {OwnedDescriptor(), OsErrorCode(errno, path)};
   }

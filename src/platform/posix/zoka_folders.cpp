@@ -5,24 +5,26 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/folder_listing.h"
+
 namespace quorvane::platform {
 namespace {
 
-bool IsFolder(const std::string& path) {
+// What stands at a name that is not a folder. Only a name that is not there at all is
+// missing: one the system cannot look at (a folder above it that may not be searched) could
+// not be made by the user either, so its reason is given instead.
+MissingZokaFolder NotAFolder(const std::string& folder) {
   struct stat info {};
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool Exists(const std::string& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
+  if (::lstat(folder.c_str(), &info) == 0) return {folder, true, {}};
+  if (errno == ENOENT) return {folder, false, {}};
+  return {folder, false, std::strerror(errno)};
 }
 
 }  // namespace
 
 std::optional<MissingZokaFolder> FindMissingZokaFolder(const FixedFolders& folders) {
   for (const std::string& folder : {folders.Zoka(), folders.ZokaTemp()}) {
-    if (!IsFolder(folder)) return MissingZokaFolder{folder, Exists(folder)};
+    if (!IsFolder(folder)) return NotAFolder(folder);
   }
   return std::nullopt;
 }

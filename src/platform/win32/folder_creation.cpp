@@ -5,18 +5,13 @@
 #include <cstdint>
 
 #include "platform/errors.h"
+#include "platform/folder_listing.h"
 #include "platform/os_error.h"
 #include "platform/path_parts.h"
 #include "platform/win32/wide_path.h"
 
 namespace quorvane::platform {
 namespace {
-
-// A folder, also through a link or junction.
-bool IsFolderPath(const std::wstring& path) {
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
 
 // Keeps the separator of a drive's root ("C:\") and of the root itself.
 std::string WithoutTrailingSeparators(std::string path) {
@@ -38,13 +33,13 @@ std::string MakeFolderCommand(const std::string& path) {
 
 void MakeFolderWithParents(const std::string& path) {
   const std::string folder = WithoutTrailingSeparators(path);
-  if (folder.empty() || IsFolderPath(WidePath(folder))) return;
+  if (folder.empty() || IsFolder(folder)) return;
   const std::string parent = SplitPath(folder).folder;
   if (!parent.empty() && parent != folder) MakeFolderWithParents(parent);
   if (::CreateDirectoryW(WidePath(folder).c_str(), nullptr) != 0) return;
   const DWORD error = ::GetLastError();
   // Another program may make the same folder at the same moment: that is no failure.
-  if (error == ERROR_ALREADY_EXISTS && IsFolderPath(WidePath(folder))) return;
+  if (error == ERROR_ALREADY_EXISTS && IsFolder(folder)) return;
   throw EFolderNotMade(folder, OsErrorText(static_cast<std::int32_t>(error)));
 }
 

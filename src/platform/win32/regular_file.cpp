@@ -24,26 +24,28 @@ OwnedDescriptor Opened(HANDLE handle) {
 }
 
 // A reparse point is opened as itself, never followed, and then refused with anything else
-// that is not a plain file. While the file is open other programs may read it, not write it.
-OpenedFile OpenOwn(const std::string& path, DWORD access, DWORD disposition, bool writing) {
+// that is not a plain file, also a file with a second hard link: someone else may have made
+// that name for a file of theirs, which writing would reach and reading would take for the
+// program's own. While the file is open other programs may read it, not write it.
+OpenedFile OpenOwn(const std::string& path, DWORD access, DWORD disposition) {
   if (NamesDevice(path)) return Refused();
   OwnedDescriptor file(
       Opened(::CreateFileW(WidePath(path).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
   if (!file.IsOpen()) return Failed();
-  if (!IsPlainDiskFile(reinterpret_cast<HANDLE>(file.Get()), writing)) return Refused();
+  if (!IsPlainDiskFile(reinterpret_cast<HANDLE>(file.Get()), true)) return Refused();
   return {std::move(file), 0};
 }
 
 }  // namespace
 
 OpenedFile OpenRegularFileForReading(const std::string& path) {
-  return OpenOwn(path, GENERIC_READ, OPEN_EXISTING, false);
+  return OpenOwn(path, GENERIC_READ, OPEN_EXISTING);
 }
 
 OpenedFile CreateRegularFile(const std::string& path) {
   // Truncated only once it is known to be a plain file of its own.
-  OpenedFile opened = OpenOwn(path, GENERIC_WRITE, OPEN_ALWAYS, true);
+  OpenedFile opened = OpenOwn(path, GENERIC_WRITE, OPEN_ALWAYS);
   if (opened.file.IsOpen() && !::SetEndOfFile(reinterpret_cast<HANDLE>(opened.file.Get()))) {
     return Failed();
   }

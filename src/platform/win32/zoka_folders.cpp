@@ -2,29 +2,30 @@
 
 #include <windows.h>
 
+#include "platform/folder_listing.h"
 #include "platform/os_error.h"
 #include "platform/win32/wide_path.h"
 
 namespace quorvane::platform {
 namespace {
 
-constexpr DWORD kNoAttributes = INVALID_FILE_ATTRIBUTES;
-
-// A junction or a link to a folder counts as the folder, as a POSIX stat follows links.
-bool IsFolder(const std::string& path) {
-  const DWORD attributes = ::GetFileAttributesW(WidePath(path).c_str());
-  return attributes != kNoAttributes && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
-bool Exists(const std::string& path) {
-  return ::GetFileAttributesW(WidePath(path).c_str()) != kNoAttributes;
+// What stands at a name that is not a folder. Only a name that is not there at all is
+// missing: one the system cannot look at (a folder above it that may not be searched) could
+// not be made by the user either, so its reason is given instead.
+MissingZokaFolder NotAFolder(const std::string& folder) {
+  if (::GetFileAttributesW(WidePath(folder).c_str()) != INVALID_FILE_ATTRIBUTES) {
+    return {folder, true, {}};
+  }
+  const int error = static_cast<int>(::GetLastError());
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {folder, false, {}};
+  return {folder, false, SystemErrorText(error)};
 }
 
 }  // namespace
 
 std::optional<MissingZokaFolder> FindMissingZokaFolder(const FixedFolders& folders) {
   for (const std::string& folder : {folders.Zoka(), folders.ZokaTemp()}) {
-    if (!IsFolder(folder)) return MissingZokaFolder{folder, Exists(folder)};
+    if (!IsFolder(folder)) return NotAFolder(folder);
   }
   return std::nullopt;
 }
