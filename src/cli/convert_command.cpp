@@ -12,6 +12,7 @@
 #include "cli/output_folder.h"
 #include "cli/progress_bar.h"
 #include "cli/run_summary.h"
+#include "cli/save_pipeline.h"
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
 #include "conversion/conversion_context.h"
@@ -41,7 +42,15 @@ class Batch {
  public:
   Batch(const ConvertOptions& options, conversion::ConversionContext& context,
         platform::OutputDescriptor& out, platform::OutputDescriptor& errors)
-      : options_(options), context_(context), out_(out), errors_(errors), view_(errors) {}
+      : options_(options),
+        context_(context),
+        out_(out),
+        errors_(errors),
+        view_(errors),
+        saves_([](std::span<const std::uint8_t> record, const std::string& target) {
+          platform::IoResult io;
+          conversion::WriteConvertedRecord(record, target, io);
+        }) {}
 
   int Run();
 
@@ -52,10 +61,11 @@ class Batch {
   // Where the converted record of `source` is saved.
   std::string TargetOf(const SourceFile& source) const;
   // False when the batch was stopped while this file waited for the ZOKA folder: the file
-  // was not started.
-  bool Convert(const std::string& file, const std::string& target);
-  // Saves the completed conversion at `target`; true when it was saved.
-  bool Save(const std::string& target);
+  // was not started. `last` when no file follows.
+  bool Convert(const std::string& file, const std::string& target, bool last);
+  // Hands the completed conversion's record over to be saved at `target`; the file is
+  // reported once it is saved.
+  void Save(const std::string& file, const std::string& target, bool last);
   // Whether the record of an earlier source of this run is at `target`, which this one would
   // replace.
   bool HoldsEarlierSourcesRecord(const std::string& target) const;
@@ -74,6 +84,8 @@ class Batch {
   // as they were by --skip-existing. Told apart by identity, so that two spellings of one
   // place (on a file system blind to case, through a link) still meet.
   std::set<platform::FileIdentity> this_runs_records_;
+  // Last, so that the saves still under way end before anything their reports use.
+  SavePipeline saves_;
 };
 
 int Batch::Run() {
@@ -100,8 +112,12 @@ int Batch::Run() {
 
   if (!options_.json && errors_.IsTerminal() && platform::AcceptsControlSequences(errors_)) {
     progress_.emplace(errors_, sources.size(), platform::ConsoleWidth(errors_));
-    view_.BeforeOutput([this] { progress_->Clear(); });
   }
+  // Whatever a later file says comes after the reports of the files saved before it.
+  view_.BeforeOutput([this] {
+    saves_.Finish();
+    if (progress_) progress_->Clear();
+  });
   // Ctrl+C or SIGTERM also ends a wait for another conversion using the ZOKA folder.
   view_.SetKeepWaiting([] { return !StopRequested(); });
   std::size_t next = 0;
@@ -109,6 +125,9 @@ int Batch::Run() {
   for (; next < sources.size() && !StopRequested(); ++next) {
     const std::string& file = sources[next].path;
     const std::string target = TargetOf(sources[next]);
+    saves_.ReportDone();
+    // What these options look at may be the place of a save under way.
+    if (options_.output_dir || options_.skip_existing) saves_.Finish();
     if (progress_) {
       if (TakeTerminalResized()) progress_->Resize(platform::ConsoleWidth(errors_));
       progress_->Show(next, Shown(file));
@@ -129,8 +148,9 @@ int Batch::Run() {
       ReportFailure(file, "a temporary file of a save; not converted");
       continue;
     }
-    if (!Convert(file, target)) break;
+    if (!Convert(file, target, next + 1 == sources.size())) break;
   }
+  saves_.Finish();
   if (progress_) progress_->Clear();
   ShowSummary(sources.size() - next);
   if (StopRequested()) return StoppedExitStatus();
@@ -142,6 +162,7 @@ std::string Batch::Shown(const std::string& path) const {
 }
 
 void Batch::ReportFailure(const std::string& path, const std::string& reason) {
+  saves_.Finish();
   ++summary_.failed;
   if (progress_) progress_->Clear();
   errors_.Write(Shown(path) + ": " + reason + '\n');
@@ -163,17 +184,42 @@ void Batch::KeepAsThisRunsRecord(const std::string& target) {
   if (const auto identity = platform::IdentityOf(target)) this_runs_records_.insert(*identity);
 }
 
-bool Batch::Save(const std::string& target) {
-  if (!options_.output_dir) return conversion::SaveConvertedFile(context_, view_);
-  OutputFolder(*options_.output_dir).MakeFoldersOf(target);
-  if (!conversion::SaveConvertedFile(context_, view_, target, kSavedInOutputFolder)) return false;
-  KeepAsThisRunsRecord(target);
-  return true;
+void Batch::Save(const std::string& file, const std::string& target, bool last) {
+  if (options_.output_dir) OutputFolder(*options_.output_dir).MakeFoldersOf(target);
+  const std::string_view confirmation =
+      options_.output_dir ? kSavedInOutputFolder : conversion::kSavedInTheSameDirectory;
+  // The report as the file's own view would have made it, had the save run here and now.
+  auto report = [this, file, target, confirmation, shown = Shown(file), fields = view_.Fields(),
+                 messages = view_.Messages(),
+                 invalid_picture = context_.State().PictureKeptInvalid](
+                    const SavePipeline::Outcome& error) mutable {
+    if (progress_) progress_->Clear();
+    if (!error) {
+      // The save's confirmation is its only message.
+      if (!options_.quiet) errors_.Write(shown + ": " + std::string(confirmation) + '\n');
+      messages.emplace_back(confirmation);
+      if (options_.output_dir) KeepAsThisRunsRecord(target);
+    } else {
+      errors_.Write(shown + ": " + *error + '\n');
+    }
+    ++(error ? summary_.failed : summary_.converted);
+    if (options_.json) {
+      FileReport line{file, error ? std::nullopt : std::optional(target), fields, messages, error};
+      line.invalid_picture = invalid_picture;
+      out_.Write(JsonReportLine(line));
+    }
+  };
+  context_.Io().Fetch();  // as the save itself clears it
+  const auto record = context_.State().ConvertedRecord.Bytes();
+  if (last) {
+    saves_.SaveNow(record, target, report);
+  } else {
+    saves_.Submit(record, target, std::move(report));
+  }
 }
 
-bool Batch::Convert(const std::string& file, const std::string& target) {
+bool Batch::Convert(const std::string& file, const std::string& target, bool last) {
   view_.StartFile(Shown(file));
-  bool saved = false;
   std::optional<std::string> error;
   try {
     const conversion::ConversionOutcome outcome =
@@ -185,24 +231,21 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
     error = outcome.error;
     if (outcome.Completed()) {
       for (const std::string& note : ConversionNotes(context_.State())) view_.ShowError(note);
-      // The save's confirmation is its only message.
-      view_.EchoMessages(!options_.quiet);
-      saved = Save(target);
+      Save(file, target, last);
+      return true;
     }
   } catch (const EWaitAbandoned&) {
-    view_.EchoMessages(true);
     return false;
   } catch (const Exception& raised) {
     error = raised.Message();
   } catch (const std::exception& raised) {
     error = raised.what();
   }
-  view_.EchoMessages(true);
+  saves_.Finish();
   if (error) view_.ShowError(*error);
-  ++(saved ? summary_.converted : summary_.failed);
+  ++summary_.failed;
   if (options_.json) {
-    FileReport report{file, saved ? std::optional(target) : std::nullopt, view_.Fields(),
-                      view_.Messages(), error};
+    FileReport report{file, std::nullopt, view_.Fields(), view_.Messages(), error};
     report.invalid_picture = context_.State().PictureKeptInvalid;
     out_.Write(JsonReportLine(report));
   }
@@ -210,6 +253,7 @@ bool Batch::Convert(const std::string& file, const std::string& target) {
 }
 
 void Batch::ShowSummary(std::size_t not_started) {
+  saves_.Finish();
   if (StopRequested()) {
     errors_.Write(InterruptedText(kProgram, not_started, options_.skip_existing));
   }

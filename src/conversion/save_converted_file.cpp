@@ -14,7 +14,7 @@ std::string ConvertedFilePath(const std::string& source_path) {
 
 bool SaveConvertedFile(ConversionContext& context, ResultView& view) {
   return SaveConvertedFile(context, view, ConvertedFilePath(context.State().SourcePath.Str()),
-                           "Saved in the same directory");
+                           kSavedInTheSameDirectory);
 }
 
 bool SaveConvertedFile(ConversionContext& context, ResultView& view, const std::string& target_path,
@@ -30,14 +30,18 @@ bool SaveConvertedFile(ConversionContext& context, ResultView& view, const std::
                                platform::NativePathToUtf8(source) + " did not complete.");
     return false;
   }
-  platform::IoResult& io = context.Io();
+  WriteConvertedRecord(state.ConvertedRecord.Bytes(), target_path, context.Io());
+  view.ShowMessage(confirmation);
+  return true;
+}
+
+void WriteConvertedRecord(std::span<const std::uint8_t> record, const std::string& target_path,
+                          platform::IoResult& io) {
   io.Fetch();
-  if (!platform::ReplaceFileAtomically(target_path, state.ConvertedRecord.Bytes(), io)) {
+  if (!platform::ReplaceFileAtomically(target_path, record, io)) {
     RaiseIfIoResultPending(io);
     throw EInOutError(platform::io_code::kDiskFull);
   }
-  view.ShowMessage(confirmation);
-  return true;
 }
 
 }  // namespace quorvane::conversion

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "conversion/conversion_context.h"
 #include "conversion/result_view.h"
+#include "platform/io_result.h"
 
 namespace quorvane::conversion {
+
+// The save's confirmation when the record went next to its source.
+inline constexpr std::string_view kSavedInTheSameDirectory = "Saved in the same directory";
 
 // Native path the converted record of `source_path` is saved under: the source's full name
 // with ".vxq" appended.
@@ -20,5 +26,11 @@ bool SaveConvertedFile(ConversionContext& context, ResultView& view);
 // and confirms with `confirmation`.
 bool SaveConvertedFile(ConversionContext& context, ResultView& view, const std::string& target_path,
                        std::string_view confirmation);
+
+// The save's writing alone: puts `record` at `target_path` as a whole new file or not at all,
+// and raises the save's error when it cannot; `io` is cleared first and again by the error.
+// A batch runs it on a copy of the record while the next file is converted.
+void WriteConvertedRecord(std::span<const std::uint8_t> record, const std::string& target_path,
+                          platform::IoResult& io);
 
 }  // namespace quorvane::conversion

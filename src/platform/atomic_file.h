@@ -15,7 +15,8 @@ enum class SaveTemporary {
   // temporary name only when a file of the target's name exists, just before it is renamed
   // over it.
   kUnnamedWherePossible,
-  // A new file under an unpredictable name "<target>.saving-XXXXXX".
+  // A new file under an unpredictable name "<target>.saving-XXXXXX" (platform/
+  // save_temporary_name.h says how a name too long for that ending is shortened).
   kNamed,
 };
 
@@ -34,8 +35,9 @@ enum class SaveTemporary {
 // True means the data are flushed and the name is in place (and, on POSIX systems, the folder
 // is flushed). A link or anything else than a regular file at `path` is left alone and raises
 // ENotRegularFile. A folder that cannot be flushed once the new file is in place raises
-// ENotDurable. On other failures the code is set in `io`, any earlier file of that name is
-// left as it was, no temporary file remains, and false is returned.
+// ENotDurable. The steps are the same on every system; platform/save_steps.h holds what each
+// system does its own way. On other failures the code is set in `io`, any earlier file of that name
+// is left as it was, no temporary file remains, and false is returned.
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                            IoResult& io, SaveTemporary kind = SaveTemporary::kUnnamedWherePossible);
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "child_program.h"
+#include "cli/save_pipeline.h"
 #include "cli_runner.h"
 #include "support/temp_drive.h"
 
@@ -42,7 +43,7 @@ struct StopCase {
 
 // The child is held with SIGSTOP while the signal is sent, so the signal surely arrives with
 // files left to do, however fast the machine is.
-TEST(ConvertCommand, ASignalStopsTheBatchAfterTheFileAtHandWithNoPartialFile) {
+TEST(ConvertCommand, ASignalStopsTheBatchAfterTheFilesAtHandWithNoPartialFile) {
   const StopCase stops[] = {
       {SIGINT,
        130,
@@ -59,7 +60,7 @@ TEST(ConvertCommand, ASignalStopsTheBatchAfterTheFileAtHandWithNoPartialFile) {
     SCOPED_TRACE(stop.signal_number);
     TempDrive drive;
     const auto before = LoneRunResult(drive, "lone-before.dat");
-    constexpr std::size_t kFiles = 10;
+    constexpr std::size_t kFiles = 16;
     fs::create_directories(drive.File("in"));
     for (std::size_t i = 0; i < kFiles; ++i) {
       GoodRecord().WriteTo(drive.File("in/" + std::to_string(100 + i) + ".dat"));
@@ -76,14 +77,15 @@ TEST(ConvertCommand, ASignalStopsTheBatchAfterTheFileAtHandWithNoPartialFile) {
     child.Hold();
     const std::size_t converted_when_stopped = CountConverted(drive.File("in"));
     ASSERT_GT(converted_when_stopped, 0u);
-    ASSERT_LT(converted_when_stopped + 1, kFiles);
+    ASSERT_LT(converted_when_stopped + SavePipeline::kMostWaitingSaves + 1, kFiles);
     child.Signal(stop.signal_number);
     child.Signal(SIGCONT);
     EXPECT_EQ(child.Wait(), stop.exit_status);
     const auto after = LoneRunResult(drive, "lone-after.dat");
 
+    // The saves handed over before the stop end, and so does the file at hand.
     const std::size_t converted = CountConverted(drive.File("in"));
-    EXPECT_LE(converted, converted_when_stopped + 1);
+    EXPECT_LE(converted, converted_when_stopped + SavePipeline::kMostWaitingSaves + 1);
     for (const auto& entry : fs::directory_iterator(drive.File("in"))) {
       const std::string name = entry.path().filename().string();
       EXPECT_EQ(name.find(".saving-"), std::string::npos) << name;

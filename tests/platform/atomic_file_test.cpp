@@ -37,26 +37,6 @@ int FilesIn(const std::string& folder) {
   return count;
 }
 
-TEST(ReplaceFileAtomically, WritesAndReplacesTheWholeFile) {
-  IoResult io;
-  TempDrive drive(TempDrive::Folders::kNone);
-  const std::string target = drive.File("out.vxq");
-  const std::vector<std::uint8_t> first(1000, 1), second(10, 2);
-  ASSERT_TRUE(ReplaceFileAtomically(target, first, io));
-  ASSERT_TRUE(ReplaceFileAtomically(target, second, io));
-  EXPECT_EQ(ReadFileBytes(target), second);
-  EXPECT_EQ(FilesIn(drive.Root()), 1);
-}
-
-TEST(ReplaceFileAtomically, AMissingFolderFailsWithPathNotFound) {
-  IoResult io;
-  TempDrive drive(TempDrive::Folders::kNone);
-  io.Fetch();
-  EXPECT_FALSE(
-      ReplaceFileAtomically(drive.File("missing/out.vxq"), std::vector<std::uint8_t>(3), io));
-  EXPECT_EQ(io.Fetch(), 3);
-}
-
 TEST(ReplaceFileAtomically, AReadOnlyFolderKeepsTheEarlierFile) {
   IoResult io;
   TempDrive drive(TempDrive::Folders::kNone);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -172,6 +173,54 @@ TEST_P(SaveFault, ATemporaryFileLeftByASaveKilledBeforeItsRenameGoesWithTheNextS
   ASSERT_TRUE(ReplaceFileAtomically(target_, next, io));
   EXPECT_EQ(ReadFileBytes(target_), next);
   EXPECT_EQ(NamesIn(folder_), std::set<std::string>{"s1.dat.vxq"});
+}
+
+// The check right after a named temporary file is made, that the name is still the file's
+// (a stat of the open file and one of the name): found in a traced run, then made to fail in
+// a second. The save takes another name, and the file it could not check goes.
+TEST(SaveFaultNamed, ATemporaryFileThatCannotBeCheckedIsRemovedAndAnotherNameTaken) {
+  QUORVANE_REQUIRE_TOOL(testing::StraceRuns(), "strace, tracing allowed");
+  TempDrive drive(TempDrive::Folders::kNone);
+  const std::string folder = drive.File("out");
+  fs::create_directory(folder);
+  const std::string target = folder + "/s1.dat.vxq";
+  const std::string log = drive.File("calls.log");
+  ASSERT_EQ(
+      RunProbe("-o " + ShellQuoted(log) + " -e trace=openat,newfstatat,fstat,statx,lstat,stat",
+               target, "named")
+          .status,
+      0);
+  std::ifstream calls(log);
+  std::string failing_call;
+  int failing_index = 0;
+  std::map<std::string, int> counts;
+  bool created = false;
+  for (std::string line; failing_index == 0 && std::getline(calls, line);) {
+    const auto open_paren = line.find('(');
+    const auto name_start = line.find_last_of(' ', open_paren) + 1;
+    if (open_paren == std::string::npos) continue;
+    const std::string call = line.substr(name_start, open_paren - name_start);
+    if (call == "openat") {
+      created = created || (line.find(".saving-") != std::string::npos &&
+                            line.find("O_EXCL") != std::string::npos);
+      continue;
+    }
+    ++counts[call];
+    if (created) {
+      failing_call = call;
+      failing_index = counts[call];
+    }
+  }
+  ASSERT_NE(failing_index, 0) << "no stat after the temporary file was made";
+  fs::remove(log);
+  fs::remove(target);
+
+  const ProbeRun run = RunProbe(
+      "-o /dev/null -e inject=" + failing_call + ":error=EIO:when=" + std::to_string(failing_index),
+      target, "named");
+  EXPECT_EQ(run.said, "saved");
+  EXPECT_EQ(ReadFileBytes(target), kProbeRecord);
+  EXPECT_EQ(NamesIn(folder), std::set<std::string>{"s1.dat.vxq"});
 }
 
 // What a save finds beside its target: only the temporary files of the same target, named

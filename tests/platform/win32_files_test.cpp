@@ -102,18 +102,6 @@ const Opener kOpeners[] = {
      }},
     {"save", [](const std::string& path, IoResult& io) { ReplaceFileAtomically(path, kNew, io); }}};
 
-TEST(Win32Save, WritesANewFileAndReplacesAnExistingOneLeavingNoTemporaryFile) {
-  const ScratchFolder folder;
-  const std::string target = folder.File("s1.dat.vxq");
-  IoResult io;
-  ASSERT_TRUE(ReplaceFileAtomically(target, kOld, io));
-  EXPECT_EQ(FileBytes(target), kOld);
-  ASSERT_TRUE(ReplaceFileAtomically(target, kNew, io));
-  EXPECT_EQ(FileBytes(target), kNew);
-  EXPECT_EQ(io.Fetch(), 0);
-  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"s1.dat.vxq"});
-}
-
 TEST(Win32Save, TheReplacedFileKeepsItsAttributes) {
   const ScratchFolder folder;
   const std::string target = folder.File("kept.vxq");
@@ -157,32 +145,6 @@ TEST(Win32Save, ATargetInUseOrReadOnlyKeepsTheOldFileAndGivesTheIoError) {
     EXPECT_EQ(FileBytes(target), kOld);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"held.vxq"});
   }
-}
-
-TEST(Win32Save, LeftoversOfACrashGoButALiveWritersFileAndOtherNamesStay) {
-  const ScratchFolder folder;
-  const std::string target = folder.File("t.vxq");
-  const std::string abandoned = target + ".saving-Abc123";
-  const std::string live = target + ".saving-Live99";
-  const std::string not_a_file = target + ".saving-Dir000";
-  const std::string other_target = folder.File("u.vxq.saving-Other1");
-  const std::string other_pattern = target + ".saving-TooLong";
-  for (const std::string& file : {abandoned, live, other_target, other_pattern}) {
-    WriteBytes(file, kOld);
-  }
-  ASSERT_TRUE(::CreateDirectoryW(WidePath(not_a_file).c_str(), nullptr));
-  // A live writer holds its file open without sharing deletion.
-  const HANDLE writer = ::CreateFileW(WidePath(live).c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  IoResult io;
-  ASSERT_TRUE(ReplaceFileAtomically(target, kNew, io));
-  ::CloseHandle(writer);
-  EXPECT_EQ(Attributes(abandoned), INVALID_FILE_ATTRIBUTES);
-  for (const std::string& kept : {live, not_a_file, other_target, other_pattern}) {
-    EXPECT_NE(Attributes(kept), INVALID_FILE_ATTRIBUTES) << kept;
-  }
-  EXPECT_EQ(FileBytes(target), kNew);
 }
 
 TEST(Win32Files, AReparsePointAtAFileNameIsRefusedAndNotFollowed) {

@@ -33,7 +33,8 @@ class WindowShell : public conversion::ResultView {
   virtual void ClearStatusText() = 0;
   // Handles the events that are waiting (input, painting, a close) and returns at once;
   // false once the window has been closed. Called while a command waits, so that the window
-  // stays responsive and can be closed; commands asked for meanwhile are not started.
+  // stays responsive and can be closed; commands asked for meanwhile are not started. A
+  // window closed here keeps its object until the command has returned.
   virtual bool HandlePendingEvents() = 0;
 };
 
