@@ -1,20 +1,26 @@
 #!/usr/bin/python3
-"""Whole-process benchmark: quorvane-convert beside the I/O floor of the same reads and writes.
+"""Whole-process benchmark: quorvane-convert beside the I/O floors of the same reads and writes.
 
-    bench/process_bench.py [--build build/bench] [--rounds 5] [--files 1,20,200]
-                           [--memory-files 1000]
+    bench/process_bench.py [--build build/bench] [--tool PATH] [--rounds 5]
+                           [--files 1,200,1000] [--memory-files 1000]
 
-Each round runs, for each batch size, the plain floor, the durable floor (temporary file,
-fsync, rename, folder fsync, as the save does) and the tool, in turn, so that all three meet
-the same machine load. The medians and the ratios tool / floor are printed as a Markdown
-table. The memory line converts one full-size file the given number of times in one process
-and reports the largest resident set.
+The floors (quorvane_io_floor) make the reads and writes of a conversion with no computation:
+the record read, the picture written once and read back, the scratch files written and read,
+every buffer kept from file to file, and each converted record saved durably (temporary file
+written, fsync, rename, fsync of the folder), either one file after the other (the serial
+durable floor) or with each save's fsync, rename and folder fsync overlapped with the next
+files' reads and writes (the overlapped floor).
+
+Each round runs, for each batch size, the two floors and the tool in turn, in an order that
+changes from round to round, each after a `sync`, so that all three meet the same machine and
+none pays for the dirty pages of another. The ratio tool / floor is taken inside each round;
+the table gives the minimum, median and maximum of those paired ratios, and the median time
+per file of each contestant. The memory line converts one full-size file the given number of
+times in one process and reports the largest resident set.
 """
 
 import argparse
 import os
-import resource
-import shutil
 import statistics
 import subprocess
 import sys
@@ -23,6 +29,7 @@ import time
 
 
 def run(command, env):
+    subprocess.run(["sync"], check=True)
     start = time.perf_counter()
     subprocess.run(command, env=env, check=True, stdout=subprocess.DEVNULL,
                    stderr=subprocess.DEVNULL)
@@ -39,16 +46,21 @@ def max_rss_kib(command, env):
     return usage.ru_maxrss
 
 
+def spread(values):
+    return f"{statistics.median(values):.2f} ({min(values):.2f}–{max(values):.2f})"
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build/bench")
+    parser.add_argument("--tool", help="the quorvane-convert to time (default: the build's)")
     parser.add_argument("--rounds", type=int, default=5)
-    parser.add_argument("--files", default="1,20,200")
+    parser.add_argument("--files", default="1,200,1000")
     parser.add_argument("--memory-files", type=int, default=1000)
     args = parser.parse_args()
     sizes = [int(n) for n in args.files.split(",")]
 
-    tool = os.path.join(args.build, "src/cli/quorvane-convert")
+    tool = args.tool or os.path.join(args.build, "src/cli/quorvane-convert")
     floor = os.path.join(args.build, "bench/quorvane_io_floor")
     samples = os.path.join(args.build, "bench/quorvane_sample_records")
 
@@ -61,28 +73,33 @@ def main():
         names = sorted(os.path.join(data, n) for n in os.listdir(data))
 
         commands = {
-            "floor": lambda files: [floor] + files,
-            "durable floor": lambda files: [floor, "--durable"] + files,
+            "serial durable floor": lambda files: [floor, "--durable"] + files,
+            "overlapped floor": lambda files: [floor, "--overlapped"] + files,
             "quorvane-convert": lambda files: [tool] + files,
         }
+        order = list(commands)
         times = {(name, n): [] for name in commands for n in sizes}
-        for _ in range(args.rounds):
+        for round_number in range(args.rounds):
             for n in sizes:
-                for name, command in commands.items():
-                    # A warm page cache for every contestant: the sources were just read.
-                    times[(name, n)].append(run(command(names[:n]), env))
+                # A warm page cache for every contestant: the sources were just read.
+                shift = round_number % len(order)
+                for name in order[shift:] + order[:shift]:
+                    times[(name, n)].append(run(commands[name](names[:n]), env))
 
-        print(f"| files | floor | durable floor | quorvane-convert | "
-              f"tool / floor | tool / durable floor |")
+        print("| records | serial durable floor | overlapped floor | quorvane-convert | "
+              "tool / serial durable floor | tool / overlapped floor |")
         print("|---:|---:|---:|---:|---:|---:|")
         for n in sizes:
-            plain, durable, converted = (statistics.median(times[(name, n)])
-                                         for name in commands)
-            print(f"| {n} | {plain * 1000 / n:.1f} ms | {durable * 1000 / n:.1f} ms | "
-                  f"{converted * 1000 / n:.1f} ms | {converted / plain:.2f} | "
-                  f"{converted / durable:.2f} |")
-        print(f"\n(per file, median of {args.rounds} rounds; a run of one file includes the "
-              f"start of the process)")
+            serial, overlapped, converted = (times[(name, n)] for name in commands)
+            per_file = [f"{statistics.median(t) * 1000 / n:.1f} ms"
+                        for t in (serial, overlapped, converted)]
+            to_serial = [c / s for c, s in zip(converted, serial)]
+            to_overlapped = [c / o for c, o in zip(converted, overlapped)]
+            print(f"| {n} | {' | '.join(per_file)} | {spread(to_serial)} | "
+                  f"{spread(to_overlapped)} |")
+        print(f"\n(per file, median of {args.rounds} rounds; ratios paired inside each round, "
+              f"median with minimum and maximum; a run of one record includes the start of "
+              f"the process)")
 
         if args.memory_files > 0:
             rss = {}

@@ -142,10 +142,14 @@ expected_settings() {
 # settings, which would make every difference found a difference of locales.
 check_locale() {
   [ "$linux_both_sides" -eq 0 ] || return 0
-  local settings
-  settings=$(env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" \
-               WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$1.UTF-8" wine "$locale_probe" \
-               </dev/null 2>/dev/null | tr -d '\r') || true
+  local settings="" attempt
+  # A probe that Wine did not start says nothing; it is started again, up to twice.
+  for attempt in 1 2 3; do
+    settings=$(env -i HOME="$HOME" PATH="$PATH" WINEPREFIX="$WINEPREFIX" WINEDEBUG="$WINEDEBUG" \
+                 WINEDLLOVERRIDES="$WINEDLLOVERRIDES" LANG="$1.UTF-8" wine "$locale_probe" \
+                 </dev/null 2>/dev/null | tr -d '\r') || true
+    [ -z "$settings" ] || break
+  done
   if [ "$settings" != "$(expected_settings "$1")" ]; then
     echo "the Windows side does not run in $1.UTF-8: it has \"${settings:-nothing}\"," \
          "not \"$(expected_settings "$1")\" (is the locale generated?" \

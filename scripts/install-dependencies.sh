@@ -15,7 +15,7 @@ locales=(de_DE el_GR en_GB en_US)
 case "${1:-}" in
   "") ;;
   --windows)
-    packages+=(mingw-w64 wine wine64 unzip python3 openbox)
+    packages+=(mingw-w64 wine wine64 unzip python3 openbox msitools wixl)
     # Wine takes the ANSI code page and the language from LANG, for generated locales only;
     # the double-byte code pages 932, 936, 950 and 949 come with these four.
     locales+=(ru_RU cs_CZ ja_JP zh_CN zh_TW ko_KR)

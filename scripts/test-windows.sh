@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Quorvane for 64-bit Windows with MinGW-w64 (the windows preset: the conversion core
-# and the command-line programs, without Qt), runs its tests under Wine, makes the zip, and
+# Builds Quorvane for 64-bit Windows with MinGW-w64 (the windows preset: the conversion core,
+# the command-line programs and the window, without Qt), runs its tests under Wine, makes the
+# zip and the installer (packaging/windows/make-msi.sh, with wixl), and
 # checks that quorvane-convert.exe under Wine writes what the Linux build writes
 # (scripts/compare-windows-outputs.sh). On a fresh Debian 12 machine it first installs what
 # is missing and generates the nine locales the comparison runs in.
@@ -31,5 +32,7 @@ ctest --preset windows
 
 cpack --preset windows
 echo "Windows zip: $(ls build/windows/quorvane-windows-x64.zip)"
+packaging/windows/make-msi.sh build/windows build/windows/quorvane-windows-x64.msi
+echo "Windows installer: $(ls build/windows/quorvane-windows-x64.msi)"
 scripts/compare-windows-outputs.sh
 echo "Windows build and tests: $(($(date +%s) - started)) s"

@@ -1,21 +1,30 @@
 // The I/O floor of a conversion: the same reads and writes quorvane-convert makes for each
 // file, with no work between them. Run as a process of its own, like the tool:
-//   quorvane_io_floor [--durable] FILE...
-// For each FILE: read the record; write the picture to ZOKA/xxxx.BMP, read it back and write it
-// again; write N.txt and D.txt, read D.txt back; write Dnorm.txt and read it back; write
-// FILE.vxq. With --durable the converted file is saved as a safe save must: a temporary file in
-// the target's folder, fsync, rename over the target, fsync of the folder.
+//   quorvane_io_floor [--durable | --overlapped] FILE...
+// For each FILE: read the record; write the picture to ZOKA/xxxx.BMP once and read it back;
+// write N.txt and D.txt, read D.txt back; write Dnorm.txt and read it back; write FILE.vxq.
+// Every buffer is kept from file to file. Without an option the converted file is written
+// plainly. With --durable it is saved as a safe save must, one file after the other: a
+// temporary file in the target's folder, fsync, rename over the target, fsync of the folder.
+// With --overlapped the same save's fsync, rename and folder fsync run on a second thread
+// while the next files are read and written; at most kWaitingSaves files wait for it.
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "records/converted_record.h"
@@ -64,19 +73,76 @@ void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t si
   if (::close(fd) != 0) Fail(path);
 }
 
-void SaveDurably(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  const std::string temporary = path + ".saving-" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) Fail(temporary);
-  WriteAll(fd, temporary, data, size);
-  if (::fsync(fd) != 0 || ::close(fd) != 0) Fail(temporary);
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail(path);
-  const auto slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+struct WrittenTemporary {
+  int fd = -1;
+  std::string temporary;
+  std::string target;
+};
+
+WrittenTemporary WriteTemporary(const std::string& path, const std::uint8_t* data,
+                                std::size_t size) {
+  WrittenTemporary written{-1, path + ".saving-" + std::to_string(::getpid()), path};
+  // Each file has its own temporary, so that saves still waiting never share one.
+  written.temporary += "-" + std::to_string(std::hash<std::string>{}(path));
+  written.fd = ::open(written.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (written.fd < 0) Fail(written.temporary);
+  WriteAll(written.fd, written.temporary, data, size);
+  return written;
+}
+
+void FinishSave(const WrittenTemporary& written) {
+  if (::fsync(written.fd) != 0 || ::close(written.fd) != 0) Fail(written.temporary);
+  if (std::rename(written.temporary.c_str(), written.target.c_str()) != 0) Fail(written.target);
+  const auto slash = written.target.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : written.target.substr(0, slash);
   const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_fd < 0 || ::fsync(folder_fd) != 0) Fail(folder);
   ::close(folder_fd);
 }
+
+// The saves' second half on a thread of its own, in the order the files were written.
+class OverlappedSaves {
+ public:
+  static constexpr std::size_t kWaitingSaves = 4;
+
+  OverlappedSaves() : worker_([this] { Run(); }) {}
+  ~OverlappedSaves() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+  }
+
+  void Add(WrittenTemporary written) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.size() < kWaitingSaves; });
+    waiting_.push_back(std::move(written));
+    changed_.notify_all();
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return done_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      const WrittenTemporary next = waiting_.front();
+      lock.unlock();
+      FinishSave(next);
+      lock.lock();
+      waiting_.pop_front();
+      changed_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<WrittenTemporary> waiting_;
+  bool done_ = false;
+  std::thread worker_;
+};
 
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
   std::uint32_t value = 0;
@@ -88,10 +154,13 @@ std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 
 int main(int argc, char** argv) {
   bool durable = false;
+  bool overlapped = false;
   std::vector<std::string> files;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--durable") == 0) {
       durable = true;
+    } else if (std::strcmp(argv[i], "--overlapped") == 0) {
+      overlapped = true;
     } else {
       files.emplace_back(argv[i]);
     }
@@ -103,14 +172,15 @@ int main(int argc, char** argv) {
   std::vector<std::uint8_t> picture;
   std::vector<std::uint8_t> text;
   const std::vector<std::uint8_t> converted(ConvertedLayout::kSize, 0);
+  std::optional<OverlappedSaves> saves;
+  if (overlapped) saves.emplace();
   for (const std::string& file : files) {
     if (ReadAll(file, record) < MeasurementLayout::kSize) Fail(file + ": short record");
     const auto picture_size = static_cast<std::size_t>(
         std::max<std::int32_t>(0, Int32At(record, MeasurementLayout::kPictureSize)));
     WriteFile(picture_path, record.data() + MeasurementLayout::kPictureData,
               std::min(picture_size, MeasurementLayout::kPictureCapacity));
-    const std::size_t picture_bytes = ReadAll(picture_path, picture);
-    WriteFile(picture_path, picture.data(), picture_bytes);
+    ReadAll(picture_path, picture);
 
     // The scratch files have the sizes the conversion gives them: the lines as they are, then
     // 16-character normalised lines, each ended by CR LF.
@@ -134,8 +204,10 @@ int main(int argc, char** argv) {
     WriteFile(zoka + "/TEMP/Dnorm.txt", text.data(), text.size());
     ReadAll(zoka + "/TEMP/Dnorm.txt", text);
 
-    if (durable) {
-      SaveDurably(file + ".vxq", converted.data(), converted.size());
+    if (overlapped) {
+      saves->Add(WriteTemporary(file + ".vxq", converted.data(), converted.size()));
+    } else if (durable) {
+      FinishSave(WriteTemporary(file + ".vxq", converted.data(), converted.size()));
     } else {
       WriteFile(file + ".vxq", converted.data(), converted.size());
     }

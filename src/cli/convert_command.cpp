@@ -10,6 +10,7 @@
 #include "cli/json_report.h"
 #include "cli/name_text.h"
 #include "cli/output_folder.h"
+#include "cli/own_console.h"
 #include "cli/progress_bar.h"
 #include "cli/run_summary.h"
 #include "cli/save_pipeline.h"
@@ -236,6 +237,8 @@ bool Batch::Convert(const std::string& file, const std::string& target, bool las
     }
   } catch (const EWaitAbandoned&) {
     return false;
+  } catch (const EInOutError& raised) {
+    error = RaisedIoErrorTextWithReason(raised.Code());
   } catch (const Exception& raised) {
     error = raised.Message();
   } catch (const std::exception& raised) {
@@ -264,6 +267,9 @@ int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescri
                platform::OutputDescriptor& errors) {
   const ConvertOptions options = ParseConvertOptions(arguments);
   if (const auto& answer = options.answer) {
+    // Started with nothing to do on a console of its own (from Explorer), the program says
+    // what to do there instead.
+    if (arguments.empty() && ExplainedOnOwnConsole(errors)) return answer->ExitStatus();
     (answer->ToStandardError() ? errors : out).Write(answer->text);
     return answer->ExitStatus();
   }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/errors.h"
 #include "platform/exception.h"
 
 namespace quorvane::cli {
@@ -23,6 +24,9 @@ SavePipeline::Outcome SavePipeline::Run(std::span<const std::uint8_t> record,
   try {
     save_(record, target);
     return std::nullopt;
+  } catch (const EInOutError& raised) {
+    // A bare "I/O error N" tells a user nothing: the system's reason follows it.
+    return RaisedIoErrorTextWithReason(raised.Code());
   } catch (const Exception& raised) {
     return raised.Message();
   } catch (const std::exception& raised) {

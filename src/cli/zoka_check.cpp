@@ -1,12 +1,20 @@
 #include "cli/zoka_check.h"
 
 #include "platform/folder_creation.h"
+#include "platform/path_parts.h"
 #include "platform/text_encoding.h"
 #include "platform/zoka_folders.h"
 
 namespace quorvane::cli {
 
 std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& folders) {
+  // Drive C is a device only when QUORVANE_DRIVE_C makes it one: "NUL\ZOKA" is no folder that
+  // could be made, and the command below would be no help.
+  if (const std::string drive = platform::SplitPath(folders.Zoka()).folder;
+      platform::NamesDevice(drive)) {
+    return "QUORVANE_DRIVE_C is " + platform::NativePathToUtf8(drive) +
+           ", which names a device, not a folder; set it to a folder, or unset it to use C:";
+  }
   const auto missing = platform::FindMissingZokaFolder(folders);
   if (!missing) return std::nullopt;
   const std::string shown = platform::NativePathToUtf8(missing->path);

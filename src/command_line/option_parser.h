@@ -7,7 +7,7 @@
 
 namespace quorvane::command_line {
 
-// Reads a command line the way the programs have always read theirs:
+// Reads a command line by the same rules in every program, so that a user meets one way:
 // - "--name" and "--name=value"; an option that takes a value and is given no "=" takes the
 //   next argument as it is, even one that starts with a dash;
 // - "-abc" gives the short options a, b and c; an option that takes a value ends the group
@@ -15,6 +15,7 @@ namespace quorvane::command_line {
 // - options may come after other arguments; "--" ends the options, and "-" alone is an
 //   argument;
 // - names match exactly, without abbreviations, and arguments keep their bytes.
+// The window alone reads "-name" as one option, as its toolkit does (ReadSingleDashWordsAsNames).
 // A mistake does not stop the reading, so that the first unknown option can be named as the
 // user typed it.
 class OptionParser {

@@ -60,7 +60,7 @@ void ExportPicture(ConversionContext& context, ResultView& view, const TMeasurem
   const auto data = record.PictureData();
   const auto count = static_cast<std::size_t>(
       std::clamp<std::int64_t>(record.PictureSize(), 0, static_cast<std::int64_t>(data.size())));
-  file.Write(data.first(count));
+  file.Write(PictureToExport(context, data.first(count)));
   // "On reading" for a write: the message as the lab's users and their notes know it.
   ReportPendingIoResult(io, view, "On reading " + prefix + " ");
   file.Close();

@@ -21,6 +21,9 @@ std::span<const std::uint8_t> ResaveExportedPicture(ConversionContext& context) 
   if (!platform::ReadWholeFile(path, shown_as, kLargestPicture, buffers.picture_read)) {
     throw EInvalidGraphic();
   }
+  // The file holds what PictureToExport made, as it does after a successful export: those
+  // bytes are the picture saved back already.
+  if (buffers.picture_read == buffers.picture_written) return buffers.picture_written;
   picture::ResavedBitmap(buffers.picture_read, context.Pictures(), buffers.picture_written);
   if (!std::ranges::equal(buffers.picture_written, buffers.picture_read)) {
     platform::WriteWholeFile(path, shown_as, buffers.picture_written);
@@ -38,6 +41,20 @@ void ShowExportedPicture(ConversionContext& context, ResultView& view) {
     return;
   }
   view.ShowPicture(picture);
+}
+
+std::span<const std::uint8_t> PictureToExport(ConversionContext& context,
+                                              std::span<const std::uint8_t> picture) {
+  KeptBuffers& buffers = context.Buffers();
+  try {
+    picture::ResavedBitmap(picture, context.Pictures(), buffers.picture_written);
+  } catch (...) {
+    // Whatever stops it here stops the loading of the exported file the same way. Nothing
+    // of a half-made picture may be taken for the saved one.
+    buffers.picture_written.clear();
+    return picture;
+  }
+  return buffers.picture_written;
 }
 
 }  // namespace quorvane::conversion

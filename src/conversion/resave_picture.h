@@ -20,4 +20,11 @@ std::span<const std::uint8_t> ResaveExportedPicture(ConversionContext& context);
 // is noted in the state (PictureKeptInvalid).
 void ShowExportedPicture(ConversionContext& context, ResultView& view);
 
+// The bytes to export for a record's picture: those that loading and saving it back would
+// leave in the file, when it is a bitmap the picture area loads (saving those back gives the
+// same bytes, so the file is written once instead of twice), else the picture as it is, for
+// the loading to refuse. Valid until the next picture.
+std::span<const std::uint8_t> PictureToExport(ConversionContext& context,
+                                              std::span<const std::uint8_t> picture);
+
 }  // namespace quorvane::conversion

@@ -23,4 +23,14 @@ void NoteConsoleResizes();
 // on Windows of the console of the standard error stream, where progress is shown.
 bool TakeConsoleResized();
 
+// Whether this program is the only one on its console: a console program started from
+// Windows' Explorer gets a console of its own, which closes when the program ends, whereas one
+// started from a command prompt shares the prompt's. Never on POSIX systems, where a program
+// started without a terminal has none.
+bool IsOnlyProcessOnConsole();
+
+// Waits until a key is pressed on the console, so that what the program wrote stays readable
+// before its console closes. Does nothing where there is no console to read.
+void WaitForKeyPress();
+
 }  // namespace quorvane::platform

@@ -21,6 +21,11 @@ class EInOutError : public Exception {
 // Text of a raised I/O error for a result code.
 std::string RaisedIoErrorText(int32_t code);
 
+// The raised text followed by the system's reason where the text is only the code's number
+// ("I/O error 32: the file is in use by another program"), for a program that can say more
+// than the error box does; any other text as it is.
+std::string RaisedIoErrorTextWithReason(int32_t code);
+
 // Raises EInOutError when an I/O result code is pending (and clears it).
 void RaiseIfIoResultPending(platform::IoResult& io);
 

@@ -22,6 +22,7 @@ inline constexpr int32_t kCurrentDirectory = 16;
 inline constexpr int32_t kNotSameDevice = 17;
 inline constexpr int32_t kDeviceNotFunctioning = 31;
 inline constexpr int32_t kSharingViolation = 32;
+inline constexpr int32_t kLockViolation = 33;
 inline constexpr int32_t kFileExists = 80;
 inline constexpr int32_t kInvalidParameter = 87;
 inline constexpr int32_t kReadBeyondEnd = 100;

@@ -16,6 +16,17 @@ struct PathParts {
 
 PathParts SplitPath(std::string_view path);
 
+// The path made absolute as the system does it, with the current folder (and on Windows the
+// current drive) in front. On Windows a path under "\\?\" or "\\.\" is absolute already and
+// stays as it is. A path that cannot be made absolute comes back unchanged.
+std::string AbsolutePath(const std::string& path);
+
+// Whether a path names a device rather than a file or folder: on Windows a path in the device
+// namespace ("\\.\pipe\...") or a reserved device name such as NUL, CON, PRN, AUX, COM1 or
+// LPT1 in its last part, as the system reads it; never on POSIX systems, where a device is a
+// file of the file system.
+bool NamesDevice(std::string_view path);
+
 // The separator the program puts between a folder and a name in the paths it makes.
 char PathSeparator();
 
@@ -29,12 +40,6 @@ std::vector<std::string> PathNames(std::string_view path);
 // is empty. Separators that end `folder` are dropped, but for a root's ("/", "C:\"), and a
 // drive of its own ("C:") takes the name with none, as the system reads "C:name".
 std::string JoinPath(std::string_view folder, std::string_view name);
-
-// The path made absolute as the system resolves it against the current folder: on POSIX
-// systems the current folder before a relative path, which keeps its "." and ".." and any
-// link on its way; on Windows the full path name. An empty path, or one whose folder cannot
-// be known, comes back as it is.
-std::string AbsolutePath(const std::string& path);
 
 // Where a chain of symbolic links at `path` ends: the path of the last one's target, whether
 // or not anything is there yet, or `path` itself when it is no link. A link that cannot be

@@ -1,6 +1,8 @@
 #include "platform/text_file.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -47,22 +49,23 @@ long double TextReader::ReadNumber() {
 }
 
 void TextReader::SkipLine() {
-  while (position_ < end_) {
-    if (bytes_[position_++] == '\n') return;
-  }
+  if (position_ >= end_) return;
+  const void* found = std::memchr(bytes_.data() + position_, '\n', end_ - position_);
+  position_ = found == nullptr ? end_ : static_cast<const char*>(found) - bytes_.data() + 1;
 }
 
 void TextReader::ReadLineInto(std::size_t capacity, std::string& line) {
   line.clear();
   while (position_ < end_ && line.size() < capacity) {
-    const char c = bytes_[position_];
-    if (c == '\n') break;
-    if (c == '\r') {
-      if (position_ + 1 < end_ && bytes_[position_ + 1] == '\n') break;
-      ++position_;
-      continue;
-    }
-    line.push_back(c);
+    // The run of ordinary bytes from here is taken whole.
+    const std::size_t limit = std::min(end_, position_ + (capacity - line.size()));
+    std::size_t stop = position_;
+    while (stop < limit && bytes_[stop] != '\n' && bytes_[stop] != '\r') ++stop;
+    line.append(bytes_, position_, stop - position_);
+    position_ = stop;
+    if (stop == limit || bytes_[stop] == '\n') break;
+    // A CR before an LF ends the line; one on its own is dropped.
+    if (position_ + 1 < end_ && bytes_[position_ + 1] == '\n') break;
     ++position_;
   }
 }

@@ -73,6 +73,45 @@ TEST(ConvertCommand, ConvertsAFolderAndSummarisesTheRun) {
   EXPECT_NE(run.errors.find("converted 2, failed 1, skipped 0\n"), std::string::npos) << run.errors;
 }
 
+// Each file is reported once its save is done, in the order of the files, however the saves
+// and the conversions after them meet: a save refused in the middle, a conversion that fails
+// while saves still wait, and the last file saved at once.
+TEST(ConvertCommand, ReportsComeInTheOrderOfTheFilesWhateverTheirSavesCameTo) {
+  TempDrive drive;
+  fs::create_directories(drive.File("in"));
+  for (const char* name : {"a.dat", "b.dat", "c.dat", "e.dat", "f.dat"}) {
+    GoodRecord().WriteTo(drive.File("in/") + name);
+  }
+  MeasurementRecordBuilder zero = GoodRecord();
+  zero.F2(0);
+  zero.WriteTo(drive.File("in/d.dat"));
+  fs::create_directory(drive.File("in/b.dat.vxq"));  // its save is refused
+  const FullRun run = RunCapturingErrors(drive, "--json " + Quoted(drive.File("in")));
+  EXPECT_EQ(run.status, 1);
+  const std::string in = drive.File("in/");
+  const std::string refused = "Not saved: \"" + in +
+                              "b.dat.vxq\" is not a regular file (it is a link, a folder, a pipe "
+                              "or a device) and was left as it is";
+  EXPECT_EQ(run.errors, in + "a.dat: Saved in the same directory\n" + in + "b.dat: " + refused +
+                            "\n" + in + "c.dat: Saved in the same directory\n" + in +
+                            "d.dat: Floating point division by zero\n" + in +
+                            "e.dat: Saved in the same directory\n" + in +
+                            "f.dat: Saved in the same directory\n"
+                            "converted 4, failed 2, skipped 0\n");
+  ASSERT_EQ(run.lines.size(), 6u);
+  const char* names[] = {"a.dat", "b.dat", "c.dat", "d.dat", "e.dat", "f.dat"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const QJsonObject report = JsonObjectOf(run.lines[i]);
+    EXPECT_EQ(Utf8(report["source"]), in + names[i]) << i;
+    const bool saved = i != 1 && i != 3;
+    EXPECT_EQ(report["saved"].toBool(), saved) << i;
+    if (i == 1) {
+      EXPECT_EQ(Utf8(report["error"]), refused);
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(drive.File("in/b.dat.vxq")));
+}
+
 // Lab folders hold notes, tables and pictures beside the records: a walk leaves out whatever is
 // shorter than a record and counts it, while a file named on its own is still converted.
 // The summary names the first few of them, every one with --verbose; the JSON lines each.

@@ -6,7 +6,10 @@
   the JSON lines on standard output;
 - quorvane-inspect.exe into a pipe whose reader stops early (`| head`): the output ends
   quietly, with no error and exit status 0, as on Linux;
-- its error lines end in "\\n" alone, as on Linux.
+- its error lines end in "\\n" alone, as on Linux;
+- quorvane-convert.exe started with nothing to do on a console of its own (as from Explorer;
+  under Wine a program started on a terminal is the only one on its console) says what to do
+  and waits for a key before it ends; into a pipe it gives its usage line and ends at once.
 
     win32_program_output.py WINE CONVERT_PROGRAM INSPECT_PROGRAM
 """
@@ -14,11 +17,13 @@
 import fcntl
 import os
 import pty
+import select
 import struct
 import subprocess
 import sys
 import tempfile
 import termios
+import time
 
 
 def windows_path(path):
@@ -74,6 +79,55 @@ def console_text(wine, program, failures, shown_all):
             failures.append(f"the missing folder {folder!r} does not show")
 
 
+def own_console(wine, program, failures, shown_all):
+    pid, terminal = pty.fork()
+    if pid == 0:
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 40, 80, 0, 0))
+        os.execvp(wine, [wine, program])
+    shown = b""
+    prompt = b"Press any key to close this window."
+    # The program's own sign that it waits: the prompt (a bounded wait for a program that
+    # would end or say nothing).
+    deadline = time.monotonic() + 60
+    while prompt not in shown and time.monotonic() < deadline:
+        ready, _, _ = select.select([terminal], [], [], 1)
+        if ready:
+            try:
+                shown += os.read(terminal, 65536)
+            except OSError:
+                break
+    ended_early = os.waitpid(pid, os.WNOHANG)[0] != 0
+    os.write(terminal, b"x")
+    while True:
+        try:
+            chunk = os.read(terminal, 65536)
+        except OSError:
+            break
+        if not chunk:
+            break
+        shown += chunk
+    _, status = os.waitpid(pid, 0) if not ended_early else (pid, 0)
+    text = shown.decode("utf-8", "replace")
+    shown_all.append(text)
+    if prompt not in shown:
+        failures.append("on a console of its own, no argument: no prompt to press a key")
+    elif ended_early:
+        failures.append("on a console of its own, no argument: ended without waiting for a key")
+    elif os.waitstatus_to_exitcode(status) != 2:
+        failures.append(f"on a console of its own, no argument: exit status "
+                        f"{os.waitstatus_to_exitcode(status)}, not 2")
+    for line in ("  quorvane-convert C:\\Data\\run1.dat", "start Quorvane from the Start menu."):
+        if line not in text:
+            failures.append(f"on a console of its own, no argument: {line!r} not shown")
+
+    run = subprocess.run([wine, program], capture_output=True, stdin=subprocess.DEVNULL,
+                         timeout=60)
+    usage = b"quorvane-convert: no file or folder given\nTry 'quorvane-convert --help'.\n"
+    if run.returncode != 2 or run.stderr != usage:
+        failures.append(f"quorvane-convert.exe into a pipe, no argument: exit status "
+                        f"{run.returncode}, standard error {run.stderr!r}")
+
+
 def reader_gone(wine, program, failures):
     with tempfile.TemporaryDirectory(prefix="quorvane-pipe-") as root:
         # One record's JSON line, some 300 bytes, 400 times: more than a pipe holds.
@@ -107,6 +161,7 @@ def main():
     failures = []
     shown_all = []
     console_text(wine, convert, failures, shown_all)
+    own_console(wine, convert, failures, shown_all)
     reader_gone(wine, inspect, failures)
     error_lines(wine, inspect, failures)
     if failures:
@@ -114,7 +169,8 @@ def main():
         for failure in failures:
             print("FAILED: " + failure, file=sys.stderr)
         return 1
-    print("names show as their letters in the console; a closed pipe ends the output quietly")
+    print("names show as their letters in the console; a closed pipe ends the output quietly;"
+          " with nothing to do on its own console, quorvane-convert.exe waits for a key")
     return 0
 
 

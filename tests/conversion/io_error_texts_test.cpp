@@ -41,5 +41,23 @@ TEST(IoErrorTexts, EachCodeHasItsReportedRaisedAndSystemText) {
   }
 }
 
+// What quorvane-convert says of a raised I/O error: the code's own text where it has one, else
+// "I/O error N" with the reason after it, when there is one to give.
+TEST(IoErrorTexts, ABareNumberIsFollowedByTheReason) {
+  const std::pair<int, const char*> kCases[] = {
+      {32, "I/O error 32: the file is in use by another program"},
+      {33, "I/O error 33: a part of the file is locked by another program"},
+      {112, "I/O error 112: there is not enough space on the disk"},
+      {87, "I/O error 87: the parameter is incorrect"},
+      {5, "File access denied"},
+      {101, "Disk full"},
+      {999, "I/O error 999"},
+  };
+  for (const auto& [code, text] : kCases) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(RaisedIoErrorTextWithReason(code), text);
+  }
+}
+
 }  // namespace
 }  // namespace quorvane

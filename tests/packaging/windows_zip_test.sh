@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Makes the Windows zip from a build tree with CPack and checks it: it holds exactly the two
-# programs, the README and the licence, in one folder, and the programs import no DLL but
-# the system's own (no MinGW runtime: libstdc++, libgcc, winpthread, libssp).
+# Makes the Windows zip from a build tree with CPack and checks it: it holds exactly the window,
+# the two command-line programs, the user's guide and the licence, in one folder, the texts
+# with Windows line ends, and the programs import no DLL but the system's own (no MinGW
+# runtime: libstdc++, libgcc, winpthread, libssp).
 # Usage: windows_zip_test.sh BUILD_DIR OBJDUMP
 set -euo pipefail
 build_dir=$1
@@ -23,18 +24,28 @@ fi
 
 status=0
 unzip -Z1 "$zip" | grep -v '/$' | sort >"$work/contents"
-printf '%s\n' quorvane-windows-x64/COPYRIGHT.txt quorvane-windows-x64/README.md \
-  quorvane-windows-x64/quorvane-convert.exe quorvane-windows-x64/quorvane-inspect.exe \
-  | sort >"$work/expected"
+printf '%s\n' quorvane-windows-x64/COPYRIGHT.txt quorvane-windows-x64/GUIDE.txt \
+  quorvane-windows-x64/quorvane.exe quorvane-windows-x64/quorvane-convert.exe \
+  quorvane-windows-x64/quorvane-inspect.exe | sort >"$work/expected"
 if ! diff -u "$work/expected" "$work/contents"; then
   echo "the zip does not hold exactly the files expected (- expected, + in the zip)"
   status=1
 fi
 
 # The DLLs every Windows since 7 has in its system folder, and the API sets they forward to.
-system_dll='^(kernel32|msvcrt|advapi32|user32|shell32|ole32|oleaut32|ws2_32|bcrypt|ntdll|shlwapi|version|userenv|secur32|api-ms-win-[a-z0-9-]+)\.dll$'
+system_dll='^(kernel32|msvcrt|advapi32|user32|gdi32|comctl32|comdlg32|shell32|ole32|oleaut32|ws2_32|bcrypt|ntdll|shlwapi|version|userenv|secur32|uxtheme|api-ms-win-[a-z0-9-]+)\.dll$'
 unzip -q "$zip" -d "$work/unpacked"
-for program in quorvane-convert quorvane-inspect; do
+# A text without a carriage return before each line end shows as one long line in Notepad of
+# Windows before 10.
+for text in GUIDE.txt COPYRIGHT.txt; do
+  file="$work/unpacked/quorvane-windows-x64/$text"
+  [ -f "$file" ] || continue
+  if grep -qv $'\r$' "$file"; then
+    echo "$text has line ends without a carriage return"
+    status=1
+  fi
+done
+for program in quorvane quorvane-convert quorvane-inspect; do
   exe="$work/unpacked/quorvane-windows-x64/$program.exe"
   [ -f "$exe" ] || continue
   dlls=$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p')

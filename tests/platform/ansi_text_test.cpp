@@ -1,6 +1,6 @@
 // How 8-bit texts of the one-byte ANSI code pages read and are written, held to the same
-// answers on every system the program runs on (ICU's tables on Linux, the system's on
-// Windows), so that the texts shown, the JSON lines and the stamped names agree.
+// answers on every system the program runs on (the program's own tables on Linux, the
+// system's on Windows), so that the texts shown, the JSON lines and the stamped names agree.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -43,9 +43,7 @@ TEST(AbsolutePath, PutsTheCurrentFolderBeforeARelativePathOnly) {
   EXPECT_NE(here, "x.dat");
   EXPECT_EQ(AbsolutePath(""), "");
 #ifdef _WIN32
-  EXPECT_EQ(AbsolutePath("Z:\\data\\x.dat"), "Z:\\data\\x.dat");
-  EXPECT_EQ(AbsolutePath("Z:/data/x.dat"), "Z:/data/x.dat");
-  EXPECT_EQ(AbsolutePath("Z:\\data\\..\\x.dat"), "Z:\\data\\..\\x.dat");
+  // The system's full path name: "/" becomes "\\", "." and ".." go.
   EXPECT_EQ(AbsolutePath("a/../x.dat"), here);
 #else
   EXPECT_EQ(AbsolutePath("/data/../x.dat"), "/data/../x.dat");

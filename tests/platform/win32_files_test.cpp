@@ -19,6 +19,7 @@
 #include "platform/input_file.h"
 #include "platform/io_result.h"
 #include "platform/output_descriptor.h"
+#include "platform/path_parts.h"
 #include "platform/readable_file.h"
 #include "platform/regular_file.h"
 #include "platform/spare_buffers.h"
@@ -441,6 +442,45 @@ TEST(Win32Files, TheCommandThatMakesAFolderWorksInCmd) {
     const DWORD attributes = ::GetFileAttributesA(path.c_str());
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_NE(attributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  }
+}
+
+// Behind "\\?\" the system takes a path as it is written: only "\" separates, and the folder
+// of a file in a drive's root is that root, not the volume.
+TEST(Win32Paths, ALongPathPrefixIsKeptAndOnlyBackslashesSeparateBehindIt) {
+  struct Case {
+    const char* path;
+    const char* folder;
+    const char* name;
+  };
+  for (const Case& row : {
+           Case{"C:\\data\\s1.dat", "C:\\data", "s1.dat"},
+           Case{"C:\\s1.dat", "C:\\", "s1.dat"},
+           Case{"C:s1.dat", "C:", "s1.dat"},
+           Case{"C:/data/s1.dat", "C:/data", "s1.dat"},
+           Case{"\\\\?\\C:\\data\\s1.dat", "\\\\?\\C:\\data", "s1.dat"},
+           Case{"\\\\?\\C:\\s1.dat", "\\\\?\\C:\\", "s1.dat"},
+           Case{"\\\\?\\C:\\data\\a/b.dat", "\\\\?\\C:\\data", "a/b.dat"},
+           Case{"\\\\?\\UNC\\server\\share\\s1.dat", "\\\\?\\UNC\\server\\share", "s1.dat"},
+       }) {
+    SCOPED_TRACE(row.path);
+    const PathParts parts = SplitPath(row.path);
+    EXPECT_EQ(parts.folder, row.folder);
+    EXPECT_EQ(parts.name, row.name);
+  }
+}
+
+TEST(Win32Paths, AbsolutePathsPutTheCurrentFolderInFrontOfRelativeOnesOnly) {
+  const ScratchFolder folder;
+  wchar_t previous[MAX_PATH] = {};
+  ASSERT_NE(::GetCurrentDirectoryW(MAX_PATH, previous), 0u);
+  ASSERT_TRUE(::SetCurrentDirectoryW(WidePath(folder.Path()).c_str()));
+  EXPECT_EQ(AbsolutePath("s1.dat"), folder.File("s1.dat"));
+  EXPECT_EQ(AbsolutePath("sub\\..\\s1.dat"), folder.File("s1.dat"));
+  ::SetCurrentDirectoryW(previous);
+  for (const char* absolute : {"C:\\data\\s1.dat", "\\\\?\\C:\\data\\s1.dat",
+                               "\\\\?\\C:\\data\\..\\s1.dat", "\\\\.\\C:\\s1.dat"}) {
+    EXPECT_EQ(AbsolutePath(absolute), absolute);
   }
 }
 

@@ -22,6 +22,12 @@ std::size_t ConsoleWidth(const OutputDescriptor& output) {
   return size.ws_col;
 }
 
+bool IsOnlyProcessOnConsole() {
+  return false;
+}
+
+void WaitForKeyPress() {}
+
 bool AcceptsControlSequences(const OutputDescriptor& /*output*/) {
   return true;
 }

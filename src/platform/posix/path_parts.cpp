@@ -4,7 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace quorvane::platform {
@@ -14,6 +15,16 @@ PathParts SplitPath(std::string_view path) {
   if (slash == std::string_view::npos) return {"", std::string(path)};
   return {slash == 0 ? "/" : std::string(path.substr(0, slash)),
           std::string(path.substr(slash + 1))};
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::error_code ignored;
+  std::string absolute = std::filesystem::absolute(path, ignored).string();
+  return absolute.empty() ? path : absolute;
+}
+
+bool NamesDevice(std::string_view /*path*/) {
+  return false;
 }
 
 char PathSeparator() {
@@ -30,16 +41,6 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string joined(folder);
   if (joined != "/") joined += '/';
   return joined.append(name);
-}
-
-std::string AbsolutePath(const std::string& path) {
-  if (path.empty() || path.front() == '/') return path;
-  std::vector<char> folder(PATH_MAX);
-  while (::getcwd(folder.data(), folder.size()) == nullptr) {
-    if (errno != ERANGE) return path;
-    folder.resize(folder.size() * 2);
-  }
-  return JoinPath(folder.data(), path);
 }
 
 std::string PathALinkLeadsTo(const std::string& path) {

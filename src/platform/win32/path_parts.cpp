@@ -1,9 +1,17 @@
 #include "platform/path_parts.h"
 
+#include <windows.h>
+
 #include "platform/win32/wide_path.h"
 
 namespace quorvane::platform {
 namespace {
+
+// The length of a "\\?\" or "\\.\" prefix at the start of `path`, or 0. Behind it the system
+// takes the path as it is written: only "\" separates, and "/", "." and ".." are names.
+std::size_t DevicePrefixLength(std::string_view path) {
+  return path.starts_with("\\\\?\\") || path.starts_with("\\\\.\\") ? 4 : 0;
+}
 
 // A drive's letter and colon at the start: "C:".
 bool StartsWithDrive(std::string_view path) {
@@ -11,21 +19,31 @@ bool StartsWithDrive(std::string_view path) {
          ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
-// "C:\x", "C:/x" and "\\server\share\x" name the same file whatever the current folder.
-bool IsAbsolute(std::string_view path) {
-  return (StartsWithDrive(path) && path.size() > 2 && IsPathSeparator(path[2])) ||
-         (path.size() > 1 && IsPathSeparator(path[0]) && IsPathSeparator(path[1]));
-}
-
-}  // namespace
-
-PathParts SplitPath(std::string_view path) {
-  const auto separator = path.find_last_of("\\/:");
+PathParts SplitUnprefixed(std::string_view path, std::string_view separators) {
+  const auto separator = path.find_last_of(separators);
   if (separator == std::string_view::npos) return {"", std::string(path)};
   std::string name(path.substr(separator + 1));
   // "C:name" names a file in drive C's current folder; "\name" and "C:\name" one in a root.
   const bool root = path[separator] == ':' || separator == 0 || (separator == 2 && path[1] == ':');
   return {std::string(path.substr(0, root ? separator + 1 : separator)), std::move(name)};
+}
+
+}  // namespace
+
+PathParts SplitPath(std::string_view path) {
+  const std::size_t prefix = DevicePrefixLength(path);
+  if (prefix == 0) return SplitUnprefixed(path, "\\/:");
+  // "\\?\C:\name" is a file in the root of C:, whose folder is "\\?\C:\" (not the volume
+  // "\\?\C:").
+  PathParts parts = SplitUnprefixed(path.substr(prefix), "\\");
+  if (parts.folder.empty()) return {"", std::string(path)};
+  parts.folder.insert(0, path.substr(0, prefix));
+  return parts;
+}
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || DevicePrefixLength(path) != 0) return path;
+  return NarrowPath(FullWidePath(WideFromWtf8(path)));
 }
 
 char PathSeparator() {
@@ -48,16 +66,6 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
       IsPathSeparator(joined.back()) || (joined.size() == 2 && StartsWithDrive(joined));
   if (!ends_open) joined += PathSeparator();
   return joined.append(name);
-}
-
-std::string AbsolutePath(const std::string& path) {
-  if (path.empty() || IsAbsolute(path)) return path;
-  // "\\x" would name a server: of several separators at the start, the last one stands.
-  std::string_view relative = path;
-  while (relative.size() > 1 && IsPathSeparator(relative[0]) && IsPathSeparator(relative[1])) {
-    relative.remove_prefix(1);
-  }
-  return NarrowPath(FullWidePath(WideFromWtf8(relative)));
 }
 
 std::string PathALinkLeadsTo(const std::string& path) {

@@ -2,16 +2,14 @@
 
 #include <windows.h>
 
-#include <string_view>
+#include "platform/path_parts.h"
 
 namespace quorvane::platform {
 
-// Whether a path names a device or pipe rather than a file on a disk: a path in the device
-// namespace ("\\.\pipe\...", "\\?\GLOBALROOT\..."), or a reserved DOS device name such as CON,
-// NUL, COM1 or LPT1 in its last part, with or without an extension ("NUL.txt"), as the system
-// reads it. Such names are refused before anything is opened, so that no device is written and
-// no pipe's server sees a client come and go.
-bool NamesDevice(std::string_view path);
+// NamesDevice (platform/path_parts.h) is true for a path in the device namespace
+// ("\\.\pipe\...", "\\?\GLOBALROOT\..."), or with a reserved DOS device name in its last part,
+// with or without an extension ("NUL.txt"). Such names are refused before anything is opened,
+// so that no device is written and no pipe's server sees a client come and go.
 
 // Whether an open handle is a plain file on a disk: not a device, pipe or console, not a
 // folder and not a reparse point (a symbolic link or junction opened as itself). With
