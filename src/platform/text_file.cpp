@@ -51,7 +51,9 @@ long double TextReader::ReadNumber() {
 void TextReader::SkipLine() {
   if (position_ >= end_) return;
   const void* found = std::memchr(bytes_.data() + position_, '\n', end_ - position_);
-  position_ = found == nullptr ? end_ : static_cast<const char*>(found) - bytes_.data() + 1;
+  position_ = found == nullptr
+                  ? end_
+                  : static_cast<std::size_t>(static_cast<const char*>(found) - bytes_.data()) + 1;
 }
 
 void TextReader::ReadLineInto(std::size_t capacity, std::string& line) {

@@ -16,6 +16,8 @@ bool IsLowSurrogate(char32_t unit) {
   return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
+}  // namespace
+
 void AppendUtf16(std::u16string& units, char32_t code_point) {
   if (code_point < 0x10000) {
     units += static_cast<char16_t>(code_point);
@@ -25,8 +27,6 @@ void AppendUtf16(std::u16string& units, char32_t code_point) {
   units += static_cast<char16_t>(0xD800 + (code_point >> 10));
   units += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
 }
-
-}  // namespace
 
 Utf8Character ReadUtf8Character(std::string_view text, Surrogates surrogates) {
   if (text.empty()) return {};
@@ -78,11 +78,11 @@ void AppendUtf8(std::string& text, char32_t code_point) {
   }
 }
 
-std::u16string Utf16FromUtf8(std::string_view text) {
+std::u16string Utf16FromUtf8(std::string_view text, Surrogates surrogates) {
   std::u16string units;
   units.reserve(text.size());
   while (!text.empty()) {
-    const Utf8Character character = ReadUtf8Character(text);
+    const Utf8Character character = ReadUtf8Character(text, surrogates);
     if (character.length == 0) {
       units += kReplacement;
       text.remove_prefix(1);
@@ -94,7 +94,7 @@ std::u16string Utf16FromUtf8(std::string_view text) {
   return units;
 }
 
-std::string Utf8FromUtf16(std::u16string_view units) {
+std::string Utf8FromUtf16(std::u16string_view units, Surrogates surrogates) {
   std::string text;
   text.reserve(units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {
@@ -102,7 +102,8 @@ std::string Utf8FromUtf16(std::u16string_view units) {
     if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
       unit = 0x10000 + ((unit - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
       ++i;
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+    } else if ((IsHighSurrogate(unit) || IsLowSurrogate(unit)) &&
+               surrogates == Surrogates::kRefused) {
       unit = kReplacement;
     }
     AppendUtf8(text, unit);

@@ -32,9 +32,14 @@ inline std::size_t Utf8CharacterLength(std::string_view text) {
 // Appends the UTF-8 form of a code point (a surrogate too, in three bytes).
 void AppendUtf8(std::string& text, char32_t code_point);
 
-// Text as UTF-16, each byte that begins no well-formed character read as U+FFFD.
-std::u16string Utf16FromUtf8(std::string_view text);
-// UTF-16 as UTF-8; a surrogate without its partner becomes U+FFFD.
-std::string Utf8FromUtf16(std::u16string_view units);
+// Appends the UTF-16 form of a code point (a surrogate as the unit it is).
+void AppendUtf16(std::u16string& units, char32_t code_point);
+
+// Text as UTF-16, each byte that begins no well-formed character read as U+FFFD; accepted
+// three-byte surrogates as the units they stand for.
+std::u16string Utf16FromUtf8(std::string_view text, Surrogates surrogates = Surrogates::kRefused);
+// UTF-16 as UTF-8; a surrogate without its partner becomes U+FFFD, or, accepted, the three
+// bytes of its code point.
+std::string Utf8FromUtf16(std::u16string_view units, Surrogates surrogates = Surrogates::kRefused);
 
 }  // namespace quorvane::text
