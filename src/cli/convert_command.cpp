@@ -237,8 +237,6 @@ bool Batch::Convert(const std::string& file, const std::string& target, bool las
     }
   } catch (const EWaitAbandoned&) {
     return false;
-  } catch (const EInOutError& raised) {
-    error = RaisedIoErrorTextWithReason(raised.Code());
   } catch (const Exception& raised) {
     error = raised.Message();
   } catch (const std::exception& raised) {

@@ -17,8 +17,9 @@ struct PathParts {
 PathParts SplitPath(std::string_view path);
 
 // The path made absolute as the system does it, with the current folder (and on Windows the
-// current drive) in front. On Windows a path under "\\?\" or "\\.\" is absolute already and
-// stays as it is. A path that cannot be made absolute comes back unchanged.
+// current drive) in front. A path that is absolute already keeps its spelling: on Windows one
+// that begins with a drive and a separator or with two separators ("\\server\share",
+// "\\?\C:\..."). A path that cannot be made absolute comes back unchanged.
 std::string AbsolutePath(const std::string& path);
 
 // Whether a path names a device rather than a file or folder: on Windows a path in the device

@@ -8,7 +8,7 @@
 #
 # Usage: windows_msi_test.sh BUILD_DIR WINE START_WINDOW_EXE
 # with Wine's environment (WINEPREFIX and the rest) set by the caller. The window needs a
-# display: $DISPLAY when it is set, else a virtual one of xvfb-run's.
+# display: $DISPLAY when it is set, else the Wine session's, else a virtual one of xvfb-run's.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -102,8 +102,13 @@ version_line=$(win "$installed_windows\\quorvane-convert.exe" --version | head -
   fail "the installed quorvane-convert.exe --version said '$version_line'"
 
 # The installed window comes up (its main window's title is there) and closes again, on the
-# display this script is given or on one of xvfb-run's.
+# display this script is given, else the Wine session's (cmake/wine-session.sh), else one of
+# xvfb-run's.
 window=(sh "$root/cmake/wine-run.sh" "$wine" "$start_window" 120 "$window_title" "$installed_windows\\quorvane.exe")
+if [ -z "${DISPLAY:-}" ] && [ -f "$WINEPREFIX/x-display/display" ]; then
+  DISPLAY=$(cat "$WINEPREFIX/x-display/display")
+  export DISPLAY
+fi
 if [ -z "${DISPLAY:-}" ]; then
   window=(xvfb-run -a -s "-screen 0 1280x1024x24" "${window[@]}")
 fi

@@ -478,8 +478,9 @@ TEST(Win32Paths, AbsolutePathsPutTheCurrentFolderInFrontOfRelativeOnesOnly) {
   EXPECT_EQ(AbsolutePath("s1.dat"), folder.File("s1.dat"));
   EXPECT_EQ(AbsolutePath("sub\\..\\s1.dat"), folder.File("s1.dat"));
   ::SetCurrentDirectoryW(previous);
-  for (const char* absolute : {"C:\\data\\s1.dat", "\\\\?\\C:\\data\\s1.dat",
-                               "\\\\?\\C:\\data\\..\\s1.dat", "\\\\.\\C:\\s1.dat"}) {
+  for (const char* absolute :
+       {"C:\\data\\s1.dat", "C:\\data/s1.dat", "\\\\server\\share\\s1.dat",
+        "\\\\?\\C:\\data\\s1.dat", "\\\\?\\C:\\data\\..\\s1.dat", "\\\\.\\C:\\s1.dat"}) {
     EXPECT_EQ(AbsolutePath(absolute), absolute);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cctype>
+
 #include "platform/win32/wide_path.h"
 
 namespace quorvane::platform {
@@ -28,6 +30,15 @@ PathParts SplitUnprefixed(std::string_view path, std::string_view separators) {
   return {std::string(path.substr(0, root ? separator + 1 : separator)), std::move(name)};
 }
 
+// "C:\name", "C:/name" and "\\server\share\name": a path that names its drive and its folder
+// from the root, which is taken as it is written.
+bool IsAbsolute(std::string_view path) {
+  const auto separator = [](char c) { return c == '\\' || c == '/'; };
+  if (path.size() >= 2 && separator(path[0]) && separator(path[1])) return true;
+  return path.size() >= 3 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':' &&
+         separator(path[2]);
+}
+
 }  // namespace
 
 PathParts SplitPath(std::string_view path) {
@@ -42,7 +53,9 @@ PathParts SplitPath(std::string_view path) {
 }
 
 std::string AbsolutePath(const std::string& path) {
-  if (path.empty() || DevicePrefixLength(path) != 0) return path;
+  // An absolute path keeps its spelling ("/" stays "/"); a relative one is completed as the
+  // system completes it.
+  if (path.empty() || IsAbsolute(path)) return path;
   return NarrowPath(FullWidePath(WideFromWtf8(path)));
 }
 

@@ -41,13 +41,17 @@ int ItemId(std::string_view name) {
   return 0;
 }
 
-// The client area of the dialog at its size in pixels, the frame around it as the system
-// draws it for this monitor.
+// The client area of the dialog at its size in pixels, with the frame around it as the
+// system draws it now (Wine draws frames at the system's scale, whatever the monitor's).
 void SizeClientArea(HWND dialog, UINT dpi) {
-  RECT frame{0, 0, DpiScale(common::kAboutBoxWidth, dpi), DpiScale(common::kAboutBoxHeight, dpi)};
-  AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), dpi);
-  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+  RECT outer;
+  RECT client;
+  GetWindowRect(dialog, &outer);
+  GetClientRect(dialog, &client);
+  const int frame_width = (outer.right - outer.left) - client.right;
+  const int frame_height = (outer.bottom - outer.top) - client.bottom;
+  SetWindowPos(dialog, nullptr, 0, 0, DpiScale(common::kAboutBoxWidth, dpi) + frame_width,
+               DpiScale(common::kAboutBoxHeight, dpi) + frame_height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -62,7 +66,9 @@ void PlaceItems(HWND dialog, const AboutBoxState& state, UINT dpi) {
   const int bevel_x = client_origin.x - outer.left;
   const int bevel_y = client_origin.y - outer.top;
   for (const common::AboutItem& item : common::AboutBoxItems()) {
-    const HWND control = GetDlgItem(dialog, ItemId(item.name));
+    // The panel's items are its children once they have been placed the first time.
+    HWND control = item.parent.empty() ? nullptr : GetDlgItem(panel, ItemId(item.name));
+    if (control == nullptr) control = GetDlgItem(dialog, ItemId(item.name));
     if (control == nullptr) continue;
     RECT place = DpiScale(item.place, dpi);
     if (!item.parent.empty()) {
@@ -89,6 +95,16 @@ void PlaceItems(HWND dialog, const AboutBoxState& state, UINT dpi) {
   }
 }
 
+// The box's font and the program's icon for a monitor of `dpi`.
+void LoadScaled(AboutBoxState& state, UINT dpi) {
+  state.font =
+      CreateScaledFont(Wide(common::kAboutBoxFontName).c_str(), common::kAboutBoxFontPixels, dpi);
+  const int icon_side = DpiScale(32, dpi);
+  state.icon =
+      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QUORVANE),
+                                    IMAGE_ICON, icon_side, icon_side, LR_DEFAULTCOLOR));
+}
+
 INT_PTR CALLBACK AboutBoxProcedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* state = reinterpret_cast<AboutBoxState*>(GetWindowLongPtrW(dialog, DWLP_USER));
   switch (message) {
@@ -96,16 +112,26 @@ INT_PTR CALLBACK AboutBoxProcedure(HWND dialog, UINT message, WPARAM wparam, LPA
       state = reinterpret_cast<AboutBoxState*>(lparam);
       SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
       const UINT dpi = WindowDpi(dialog);
-      state->font = CreateScaledFont(L"MS Sans Serif", common::kAboutBoxFontPixels, dpi);
-      const int icon_side = DpiScale(32, dpi);
-      state->icon =
-          static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_QUORVANE),
-                                        IMAGE_ICON, icon_side, icon_side, LR_DEFAULTCOLOR));
+      LoadScaled(*state, dpi);
       SizeClientArea(dialog, dpi);
       PlaceItems(dialog, *state, dpi);
       CentreOnMonitor(dialog);
       SetFocus(GetDlgItem(dialog, IDOK));
       return FALSE;  // the focus is set
+    }
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: the same layout, font and icon at that scale.
+      const UINT dpi = HIWORD(wparam);
+      const auto& suggested = *reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(dialog, nullptr, suggested.left, suggested.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      DeleteObject(state->font);
+      DestroyIcon(state->icon);
+      LoadScaled(*state, dpi);
+      SizeClientArea(dialog, dpi);
+      PlaceItems(dialog, *state, dpi);
+      InvalidateRect(dialog, nullptr, TRUE);
+      return TRUE;
     }
     case WM_CTLCOLORSTATIC: {
       // Black texts on the button face.

@@ -5,7 +5,8 @@
 
 namespace quorvane::ui::win32 {
 
-HBITMAP CreatePictureBitmap(std::span<const std::uint32_t> pixels, int side, int scaled_side) {
+HBITMAP CreatePictureBitmap(std::span<const std::uint32_t> pixels, int side, int scaled_side,
+                            Alpha alpha_kind) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = scaled_side;
@@ -22,8 +23,8 @@ HBITMAP CreatePictureBitmap(std::span<const std::uint32_t> pixels, int side, int
       const std::uint32_t argb = pixels[static_cast<std::size_t>((y * side / scaled_side) * side +
                                                                  (x * side / scaled_side))];
       const std::uint32_t alpha = argb >> 24;
-      const auto premultiplied = [alpha](std::uint32_t channel) {
-        return (channel * alpha + 127) / 255;
+      const auto premultiplied = [alpha, alpha_kind](std::uint32_t channel) {
+        return alpha_kind == Alpha::kStraight ? channel : (channel * alpha + 127) / 255;
       };
       out[y * scaled_side + x] = alpha << 24 | premultiplied((argb >> 16) & 0xFF) << 16 |
                                  premultiplied((argb >> 8) & 0xFF) << 8 |
@@ -35,7 +36,7 @@ HBITMAP CreatePictureBitmap(std::span<const std::uint32_t> pixels, int side, int
 
 HBITMAP CreateImageBitmap(int index, UINT dpi) {
   return CreatePictureBitmap(common::ImageListPicture(index), common::kImageSide,
-                             DpiScale(common::kImageSide, dpi));
+                             DpiScale(common::kImageSide, dpi), Alpha::kPremultiplied);
 }
 
 HIMAGELIST CreateImageList1(UINT dpi) {
@@ -43,7 +44,8 @@ HIMAGELIST CreateImageList1(UINT dpi) {
   const HIMAGELIST list = ImageList_Create(side, side, ILC_COLOR32, common::kImageListSize, 0);
   if (list == nullptr) return nullptr;
   for (int index = 0; index < common::kImageListSize; ++index) {
-    const HBITMAP picture = CreateImageBitmap(index, dpi);
+    const HBITMAP picture = CreatePictureBitmap(common::ImageListPicture(index), common::kImageSide,
+                                                side, Alpha::kStraight);
     ImageList_Add(list, picture, nullptr);
     DeleteObject(picture);
   }

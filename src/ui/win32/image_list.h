@@ -18,7 +18,10 @@ HIMAGELIST CreateImageList1(UINT dpi);
 HBITMAP CreateImageBitmap(int index, UINT dpi);
 
 // ARGB pixels (straight alpha, rows from the top) of a square picture of `side`, enlarged to
-// `scaled_side`, as a top-down 32-bit section with premultiplied alpha.
-HBITMAP CreatePictureBitmap(std::span<const std::uint32_t> pixels, int side, int scaled_side);
+// `scaled_side`, as a top-down 32-bit section. An image list takes straight alpha and blends
+// with it itself; a menu item draws its picture as premultiplied alpha.
+enum class Alpha { kStraight, kPremultiplied };
+HBITMAP CreatePictureBitmap(std::span<const std::uint32_t> pixels, int side, int scaled_side,
+                            Alpha alpha);
 
 }  // namespace quorvane::ui::win32

@@ -35,6 +35,7 @@ std::wstring ApplicationTitle() {
 MainWindow::MainWindow(conversion::ConversionContext& context) : commands_(context, *this) {}
 
 MainWindow::~MainWindow() {
+  if (field_tooltips_ != nullptr) DestroyWindow(field_tooltips_);
   if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
   for (const HBITMAP picture : menu_pictures_) DeleteObject(picture);
   if (Handle() != nullptr) DestroyWindow(Handle());
@@ -59,6 +60,7 @@ void MainWindow::OnCreate() {
   dpi_ = WindowDpi(Handle());
   CreateControls();
   CreateMainMenu();
+  CreateFieldTooltips();
   CreateAccelerators();
   ApplyDpi(dpi_);
   DragAcceptFiles(Handle(), TRUE);
@@ -138,12 +140,12 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
 
 LRESULT MainWindow::OnNotify(const NMHDR& header) {
   if (header.code == TTN_GETDISPINFOW) {
-    // The toolbar buttons' tooltips: the short part of their action's hint.
     auto& tip = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
+    if (FillFieldTooltip(tip)) return 0;
+    // The toolbar buttons' tooltips: the short part of their action's hint.
     if (const common::ActionDescription* action = ActionOfId(static_cast<int>(header.idFrom))) {
-      static std::wstring shown;
-      shown = Wide(common::ShortHint(action->hint));
-      tip.lpszText = shown.data();
+      tooltip_text_ = Wide(common::ShortHint(action->hint));
+      tip.lpszText = tooltip_text_.data();
     }
     return 0;
   }
@@ -162,7 +164,7 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
 }
 
 void MainWindow::ShowHint(std::string_view hint) {
-  SendMessageW(StatusBar(), SB_SETTEXTW, SB_SIMPLEID,
+  SendMessageW(StatusBar(), SB_SETTEXTW, 0,
                reinterpret_cast<LPARAM>(Wide(common::LongHint(hint)).c_str()));
 }
 
@@ -305,19 +307,18 @@ void MainWindow::CloseWindow() {
 }
 
 void MainWindow::ShowStatusText(std::string_view utf8_text) {
-  SendMessageW(StatusBar(), SB_SETTEXTW, SB_SIMPLEID,
-               reinterpret_cast<LPARAM>(Wide(utf8_text).c_str()));
+  SendMessageW(StatusBar(), SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(Wide(utf8_text).c_str()));
 }
 
 void MainWindow::ClearStatusText() {
-  SendMessageW(StatusBar(), SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(L""));
+  SendMessageW(StatusBar(), SB_SETTEXTW, 0, reinterpret_cast<LPARAM>(L""));
 }
 
 std::wstring MainWindow::StatusText() const {
-  const auto length = static_cast<std::size_t>(
-      LOWORD(SendMessageW(StatusBar(), SB_GETTEXTLENGTHW, SB_SIMPLEID, 0)));
+  const auto length =
+      static_cast<std::size_t>(LOWORD(SendMessageW(StatusBar(), SB_GETTEXTLENGTHW, 0, 0)));
   std::wstring text(length + 1, L'\0');
-  SendMessageW(StatusBar(), SB_GETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.data()));
+  SendMessageW(StatusBar(), SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(text.data()));
   text.resize(length);
   return text;
 }

@@ -55,6 +55,8 @@ class MainWindow : public WindowBase, public common::WindowShell {
   HWND ToolBar() const { return Control("ToolBar1"); }
   HWND StatusBar() const { return Control("StatusBar"); }
   HMENU Menu() const { return menu_; }
+  // The tooltips of the fields and texts: what each shows, and an edit field's whole text.
+  HWND FieldTooltips() const { return field_tooltips_; }
   HACCEL Accelerators() const { return accelerators_; }
   HIMAGELIST ImageList1() const { return image_list_; }
   const PictureArea& Image1() const { return picture_; }
@@ -93,8 +95,11 @@ class MainWindow : public WindowBase, public common::WindowShell {
 
  private:
   void CreateToolBar(const common::ControlDescription& description, int id);
+  void FillToolBar(UINT dpi);
   void CreateControls();
   void CreateMainMenu();
+  void CreateFieldTooltips();
+  bool FillFieldTooltip(NMTTDISPINFOW& tip);
   void CreateAccelerators();
   void ApplyDpi(UINT dpi);
   void FitLabel(HWND label);
@@ -109,6 +114,9 @@ class MainWindow : public WindowBase, public common::WindowShell {
   HFONT font_ = nullptr;
   HIMAGELIST image_list_ = nullptr;
   HMENU menu_ = nullptr;
+  HWND field_tooltips_ = nullptr;
+  // The text of the tooltip that shows; it must outlive the notification that asked for it.
+  std::wstring tooltip_text_;
   std::vector<HBITMAP> menu_pictures_;
   HACCEL accelerators_ = nullptr;
   PictureArea picture_;

@@ -12,10 +12,6 @@
 namespace quorvane::ui::win32 {
 namespace {
 
-// The window's face: "System", 13 pixels high at 96 DPI.
-constexpr const wchar_t* kWindowFontFace = L"System";
-constexpr int kWindowFontPixels = 13;
-
 constexpr int kControlIdBase = 1000;
 
 int ControlId(const common::ControlDescription& description) {
@@ -46,8 +42,9 @@ void MainWindow::CreateControls() {
       case common::ControlKind::kLabel:
       case common::ControlKind::kStaticText:
         // Texts come from measurement files: an "&" in them shows as it is.
+        // SS_NOTIFY: the pointer over the text reaches it, and with that its tooltip.
         control = CreateControl({.text = text,
-                                 .style = SS_LEFTNOWORDWRAP | SS_NOPREFIX,
+                                 .style = SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY,
                                  .place = place,
                                  .parent = parent,
                                  .id = id});
@@ -72,29 +69,44 @@ void MainWindow::CreateControls() {
                                  .place = place,
                                  .parent = parent,
                                  .id = id});
-        // One simple panel, which shows the hints and the waiting text.
-        SendMessageW(control, SB_SIMPLE, TRUE, 0);
+        // One panel across the whole bar, which shows the hints and the waiting text.
+        {
+          const int whole_width = -1;
+          SendMessageW(control, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&whole_width));
+        }
         break;
     }
     controls_.emplace(std::string(description.name), control);
   }
 }
 
-// ToolBar1 holds the two buttons and the separator at the indent of 5 pixels, and the three
-// texts placed over its right part as its children.
+// ToolBar1 holds the two buttons and the separator from its indent of 5 pixels, and the
+// three texts placed over its right part as its children. Not flat: its buttons' row starts
+// 2 pixels below its top, where the layout has them.
 void MainWindow::CreateToolBar(const common::ControlDescription& description, int id) {
-  const HWND tool_bar = CreateControl({.class_name = TOOLBARCLASSNAMEW,
-                                       .text = {},
-                                       .style = TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER |
-                                                CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_TOP,
-                                       .place = DpiScale(description.place, dpi_),
-                                       .parent = Handle(),
-                                       .id = id});
+  const HWND tool_bar = CreateControl(
+      {.class_name = TOOLBARCLASSNAMEW,
+       .text = {},
+       .style = TBSTYLE_TOOLTIPS | CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN | CCS_TOP,
+       .place = DpiScale(description.place, dpi_),
+       .parent = Handle(),
+       .id = id});
   SendMessageW(tool_bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   controls_.emplace(std::string(description.name), tool_bar);
+}
+
+// The buttons for a monitor of `dpi`, made again for each scale.
+void MainWindow::FillToolBar(UINT dpi) {
+  const HWND tool_bar = ToolBar();
+  while (SendMessageW(tool_bar, TB_BUTTONCOUNT, 0, 0) > 0) {
+    SendMessageW(tool_bar, TB_DELETEBUTTON, 0, 0);
+  }
+  SendMessageW(tool_bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(image_list_));
+  const int image_side = DpiScale(16, dpi);
+  SendMessageW(tool_bar, TB_SETBITMAPSIZE, 0, MAKELPARAM(image_side, image_side));
   std::vector<TBBUTTON> buttons;
   for (const common::ControlDescription& item : common::Controls()) {
-    if (item.parent != description.name) continue;
+    if (item.parent != "ToolBar1") continue;
     TBBUTTON button{};
     if (item.kind == common::ControlKind::kToolButton) {
       button.iBitmap = common::FindAction(item.action)->image;
@@ -102,7 +114,7 @@ void MainWindow::CreateToolBar(const common::ControlDescription& description, in
       button.fsState = TBSTATE_ENABLED;
       button.fsStyle = BTNS_BUTTON;
     } else if (item.kind == common::ControlKind::kToolSeparator) {
-      button.iBitmap = DpiScale(item.place.width, dpi_);
+      button.iBitmap = DpiScale(item.place.width, dpi);
       button.fsStyle = BTNS_SEP;
     } else {
       continue;
@@ -110,6 +122,10 @@ void MainWindow::CreateToolBar(const common::ControlDescription& description, in
     buttons.push_back(button);
   }
   SendMessageW(tool_bar, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
+  const common::ControlDescription& first = *common::FindControl("ToolButton1");
+  SendMessageW(tool_bar, TB_SETBUTTONSIZE, 0,
+               MAKELPARAM(DpiScale(first.place.width, dpi), DpiScale(first.place.height, dpi)));
+  SendMessageW(tool_bar, TB_SETINDENT, static_cast<WPARAM>(DpiScale(first.place.left, dpi)), 0);
 }
 
 void MainWindow::CreateMainMenu() {
@@ -146,6 +162,43 @@ void MainWindow::CreateMainMenu() {
   SetMenu(Handle(), menu_);
 }
 
+// One tooltip control for every control of the client area; the texts are asked for when a
+// tip shows, so an edit field's tip holds its text of that moment.
+void MainWindow::CreateFieldTooltips() {
+  field_tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(field_tooltips_, TTM_SETMAXTIPWIDTH, 0, DpiScale(400, dpi_));
+  for (const common::ControlDescription& item : common::Controls()) {
+    const HWND control = Control(item.name);
+    if (control == nullptr || item.kind == common::ControlKind::kToolBar) continue;
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = LPSTR_TEXTCALLBACKW;
+    SendMessageW(field_tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+// The tip of the control under the pointer, as the window's description words it.
+bool MainWindow::FillFieldTooltip(NMTTDISPINFOW& tip) {
+  if (tip.hdr.hwndFrom != field_tooltips_) return false;
+  const auto control = reinterpret_cast<HWND>(tip.hdr.idFrom);
+  for (const common::ControlDescription& item : common::Controls()) {
+    if (Control(item.name) != control) continue;
+    wchar_t text[1024];
+    const int length = GetWindowTextW(control, text, 1024);
+    tooltip_text_ = Wide(common::ControlTooltip(
+        item, Utf8(std::wstring_view(text, static_cast<std::size_t>(length < 0 ? 0 : length)))));
+    tip.lpszText = tooltip_text_.data();
+    return true;
+  }
+  return true;
+}
+
 void MainWindow::CreateAccelerators() {
   std::vector<ACCEL> keys;
   const auto add = [&keys](const common::Shortcut& shortcut, int id) {
@@ -167,32 +220,11 @@ void MainWindow::CreateAccelerators() {
 void MainWindow::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
   const HFONT old_font = font_;
-  font_ = CreateScaledFont(kWindowFontFace, kWindowFontPixels, dpi);
+  font_ = CreateScaledFont(Wide(common::kWindowFontName).c_str(), common::kWindowFontPixels, dpi);
   const HIMAGELIST old_images = image_list_;
   image_list_ = CreateImageList1(dpi);
 
-  const HWND tool_bar = ToolBar();
-  SendMessageW(tool_bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(image_list_));
-  const int image_side = DpiScale(16, dpi);
-  SendMessageW(tool_bar, TB_SETBITMAPSIZE, 0, MAKELPARAM(image_side, image_side));
-  for (const common::ControlDescription& item : common::Controls()) {
-    if (item.parent != "ToolBar1") continue;
-    if (item.kind == common::ControlKind::kToolButton) {
-      SendMessageW(tool_bar, TB_SETBUTTONSIZE, 0,
-                   MAKELPARAM(DpiScale(item.place.width, dpi), DpiScale(item.place.height, dpi)));
-      SendMessageW(tool_bar, TB_SETINDENT, static_cast<WPARAM>(DpiScale(item.place.left, dpi)), 0);
-      break;
-    }
-  }
-  for (const common::ControlDescription& item : common::Controls()) {
-    if (item.kind == common::ControlKind::kToolSeparator) {
-      TBBUTTONINFOW separator{};
-      separator.cbSize = sizeof(separator);
-      separator.dwMask = TBIF_SIZE | TBIF_BYINDEX;
-      separator.cx = static_cast<WORD>(DpiScale(item.place.width, dpi));
-      SendMessageW(tool_bar, TB_SETBUTTONINFOW, 2, reinterpret_cast<LPARAM>(&separator));
-    }
-  }
+  FillToolBar(dpi);
 
   for (const common::ControlDescription& item : common::Controls()) {
     if (item.kind == common::ControlKind::kToolButton ||

@@ -34,7 +34,10 @@ int PresentBox(HWND owner, const BoxRequest& request) {
   if (Presenter()) return Presenter()(owner, request);
   PrepareNextBox(request.kind == BoxKind::kCreateOrCancel ? Wide(common::kCreateButtonCaption)
                                                           : std::wstring());
-  return MessageBoxW(owner, request.text.c_str(), request.caption.c_str(), BoxStyle(request.kind));
+  const int pressed =
+      MessageBoxW(owner, request.text.c_str(), request.caption.c_str(), BoxStyle(request.kind));
+  // Esc closes a box of OK alone: Windows reports it as OK, Wine as Cancel.
+  return request.kind == BoxKind::kCreateOrCancel ? pressed : IDOK;
 }
 
 void SetBoxPresenter(BoxPresenter presenter) {

@@ -2,9 +2,12 @@
 
 #include <commdlg.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/win32/wide_path.h"
+#include "ui/common/window_layout.h"
+#include "ui/win32/wide_texts.h"
 
 namespace quorvane::ui::win32 {
 namespace {
@@ -21,7 +24,10 @@ DWORD OpenDialogFlags() {
 }
 
 const wchar_t* OpenDialogFilter() {
-  return L"All Files (*.*)\0*.*\0";
+  // Name and pattern, each ended by a zero character, and one more zero at the end.
+  static const std::wstring filter =
+      Wide(common::kOpenDialogFilterName) + L'\0' + Wide(common::kOpenDialogFilterPattern) + L'\0';
+  return filter.c_str();
 }
 
 std::optional<std::string> RunOpenDialog(HWND owner, const std::string& folder) {

@@ -14,6 +14,8 @@ namespace {
 struct Hooks {
   HHOOK activation = nullptr;  // WH_CBT: before a window is activated
   HHOOK activated = nullptr;   // WH_CALLWNDPROCRET: after it has handled WM_ACTIVATE
+  HHOOK taken = nullptr;       // WH_GETMESSAGE: the report's own message taken from the queue
+  UINT report_message = 0;
   bool box_pending = false;
   std::wstring box_ok_caption;
   ActivationObserver observer;
@@ -78,10 +80,23 @@ LRESULT CALLBACK AfterMessage(int code, WPARAM wparam, LPARAM lparam) {
   if (code == HC_ACTION) {
     const auto& sent = *reinterpret_cast<const CWPRETSTRUCT*>(lparam);
     if (sent.message == WM_ACTIVATE && LOWORD(sent.wParam) != WA_INACTIVE &&
-        GetParent(sent.hwnd) == nullptr) {
+        (GetWindowLongPtrW(sent.hwnd, GWL_STYLE) & WS_CHILD) == 0) {
       Hooks& hooks = State();
-      if (hooks.report) Report(sent.hwnd);
+      // Reported once the thread has handled what was queued before (the focus, the input
+      // the window manager's activation brought), when the window's loop takes this.
+      if (hooks.report) PostMessageW(sent.hwnd, hooks.report_message, 0, 0);
       if (hooks.observer) hooks.observer(sent.hwnd);
+    }
+  }
+  return CallNextHookEx(nullptr, code, wparam, lparam);
+}
+
+LRESULT CALLBACK TakenMessage(int code, WPARAM wparam, LPARAM lparam) {
+  if (code == HC_ACTION && wparam == PM_REMOVE) {
+    auto& message = *reinterpret_cast<MSG*>(lparam);
+    if (message.message != 0 && message.message == State().report_message) {
+      Report(message.hwnd);
+      message.message = WM_NULL;
     }
   }
   return CallNextHookEx(nullptr, code, wparam, lparam);
@@ -98,14 +113,20 @@ void InstallWindowHooks() {
   hooks.activation = SetWindowsHookExW(WH_CBT, BeforeActivation, nullptr, GetCurrentThreadId());
   hooks.activated =
       SetWindowsHookExW(WH_CALLWNDPROCRET, AfterMessage, nullptr, GetCurrentThreadId());
+  if (hooks.report) {
+    hooks.report_message = RegisterWindowMessageW(L"QuorvaneReportActivation");
+    hooks.taken = SetWindowsHookExW(WH_GETMESSAGE, TakenMessage, nullptr, GetCurrentThreadId());
+  }
 }
 
 void RemoveWindowHooks() {
   Hooks& hooks = State();
   if (hooks.activation != nullptr) UnhookWindowsHookEx(hooks.activation);
   if (hooks.activated != nullptr) UnhookWindowsHookEx(hooks.activated);
+  if (hooks.taken != nullptr) UnhookWindowsHookEx(hooks.taken);
   hooks.activation = nullptr;
   hooks.activated = nullptr;
+  hooks.taken = nullptr;
 }
 
 void PrepareNextBox(std::wstring ok_caption) {

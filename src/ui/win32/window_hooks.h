@@ -12,7 +12,8 @@ namespace quorvane::ui::win32 {
 // gives it the button captions it asks for, and reports each activation to the observer.
 // With QUORVANE_REPORT_ACTIVATIONS set to 1 in the environment, each activated window's title
 // is also written to standard error as a line "activated: TITLE", once the window has taken
-// the activation: tests that drive the program with real keys wait for that line.
+// the activation and its thread has handled the messages queued before: tests that drive the
+// program with real keys wait for that line.
 void InstallWindowHooks();
 void RemoveWindowHooks();
 
