@@ -10,7 +10,7 @@
 #include "conversion/conversion_context.h"
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
-#include "platform/startup_settings.h"
+#include "platform/locale/startup_settings.h"
 
 namespace quorvane::conversion {
 

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/allocator_settings.h"
+#include "platform/process/allocator_settings.h"
 
 // The allocator is set up as quorvane-convert sets it up, so that a benchmark's rounds meet
 // the heap a batch meets: what one round frees is reused by the next in both, rather than

@@ -11,7 +11,7 @@
 #include "conversion/process_spectrum_file.h"
 #include "conversion/save_converted_file.h"
 #include "environment/environ.h"
-#include "platform/binary_file.h"
+#include "platform/files/binary_file.h"
 #include "records/little_endian.h"
 
 namespace quorvane::conversion {

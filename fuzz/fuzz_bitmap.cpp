@@ -12,8 +12,8 @@
 #include "picture/bitmap_file.h"
 #include "picture/bitmap_header.h"
 #include "picture/bitmap_layout.h"
+#include "picture/picture_errors.h"
 #include "picture/resave_bitmap.h"
-#include "platform/errors.h"
 
 using namespace quorvane;
 

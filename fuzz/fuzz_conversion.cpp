@@ -11,7 +11,7 @@
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
 #include "platform/exception.h"
-#include "platform/memory_files.h"
+#include "platform/files/memory_files.h"
 #include "support/fuzz_drive.h"
 #include "support/measurement_file.h"
 #include "support/picture_view.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/files/text_file.h"
 #include "platform/io_result.h"
-#include "platform/text_file.h"
 
 using namespace quorvane::platform;
 

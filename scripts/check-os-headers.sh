@@ -19,7 +19,7 @@ window_files=$(git ls-files 'src/ui/win32/*.cpp' 'src/ui/win32/*.h' || true)
 # Everything but the window system's own headers.
 window_os_header='^[[:space:]]*#[[:space:]]*include[[:space:]]*<(unistd\.h|sys/[^>]*|fcntl\.h|dlfcn\.h|io\.h|direct\.h|signal\.h|csignal|dirent\.h|poll\.h|termios\.h|pwd\.h|fileapi\.h|processthreadsapi\.h|winbase\.h|shlobj\.h)>'
 window_file_call='\b(CreateFile[AW]?|ReadFile|WriteFile|DeleteFile[AW]?|CreateProcess[AW]?|CreateDirectory[AW]?|MoveFileEx[AW]?|GetFileAttributes[AW]?|FindFirstFile[AW]?)[[:space:]]*\('
-platform_headers=$(git ls-files 'src/platform/*.h' | grep -v '^src/platform/.*/' || true)
+platform_headers=$(git ls-files 'src/platform/*.h' | grep -v -e '/posix/' -e '/win32/' || true)
 found=0
 report() {  # report FILES WHAT PATTERN [grep options]
   local listed=$1 what=$2 pattern=$3

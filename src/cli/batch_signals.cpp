@@ -1,7 +1,7 @@
 #include "cli/batch_signals.h"
 
-#include "platform/console.h"
-#include "platform/signal_handling.h"
+#include "platform/console/console.h"
+#include "platform/console/signal_handling.h"
 
 namespace quorvane::cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "conversion/result_view.h"
-#include "platform/output_descriptor.h"
+#include "platform/console/output_descriptor.h"
 
 namespace quorvane::cli {
 

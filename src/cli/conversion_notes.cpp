@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/errors.h"
+#include "picture/picture_errors.h"
 
 namespace quorvane::cli {
 

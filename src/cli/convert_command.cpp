@@ -20,14 +20,14 @@
 #include "conversion/convert_chosen_file.h"
 #include "conversion/save_converted_file.h"
 #include "picture/resave_bitmap.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
+#include "platform/console/output_descriptor.h"
 #include "platform/errors.h"
 #include "platform/exception.h"
-#include "platform/file_identity.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/path_parts.h"
+#include "platform/locale/text_encoding.h"
 #include "platform/os_error.h"
-#include "platform/output_descriptor.h"
-#include "platform/path_parts.h"
-#include "platform/text_encoding.h"
 
 namespace quorvane::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/output_descriptor.h"
+#include "platform/console/output_descriptor.h"
 
 namespace quorvane::cli {
 

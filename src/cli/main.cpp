@@ -4,9 +4,9 @@
 #include "cli/batch_signals.h"
 #include "cli/convert_command.h"
 #include "environment/environ.h"
-#include "platform/allocator_settings.h"
-#include "platform/argument_bytes.h"
-#include "platform/output_descriptor.h"
+#include "platform/console/output_descriptor.h"
+#include "platform/process/allocator_settings.h"
+#include "platform/process/argument_bytes.h"
 
 int main(int argc, char** argv) {
   // First of all, so that a Ctrl+C from the very start ends the run with its summary.

@@ -1,6 +1,6 @@
 #include "cli/name_text.h"
 
-#include "platform/path_parts.h"
+#include "platform/files/path_parts.h"
 #include "text/utf8.h"
 
 namespace quorvane::cli {

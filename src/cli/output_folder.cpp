@@ -1,8 +1,8 @@
 #include "cli/output_folder.h"
 
 #include "conversion/save_converted_file.h"
-#include "platform/folder_creation.h"
-#include "platform/path_parts.h"
+#include "platform/files/folder_creation.h"
+#include "platform/files/path_parts.h"
 
 namespace quorvane::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/own_console.h"
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace quorvane::cli {
 

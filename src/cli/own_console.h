@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/output_descriptor.h"
+#include "platform/console/output_descriptor.h"
 
 namespace quorvane::cli {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/path_parts.h"
+#include "platform/files/path_parts.h"
 #include "text/utf8.h"
 
 namespace quorvane::cli {

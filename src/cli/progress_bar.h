@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/output_descriptor.h"
+#include "platform/console/output_descriptor.h"
 
 namespace quorvane::cli {
 

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "conversion/converted_record_name.h"
-#include "platform/file_identity.h"
-#include "platform/folder_listing.h"
-#include "platform/path_parts.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/path_parts.h"
 #include "records/measurement_record.h"
 
 namespace quorvane::cli {

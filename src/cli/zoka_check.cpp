@@ -1,13 +1,13 @@
 #include "cli/zoka_check.h"
 
-#include "platform/folder_creation.h"
-#include "platform/path_parts.h"
-#include "platform/text_encoding.h"
-#include "platform/zoka_folders.h"
+#include "conversion/zoka_folders.h"
+#include "platform/files/folder_creation.h"
+#include "platform/files/path_parts.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::cli {
 
-std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& folders) {
+std::optional<std::string> MissingZokaFolderLine(const conversion::FixedFolders& folders) {
   // Drive C is a device only when QUORVANE_DRIVE_C makes it one: "NUL\ZOKA" is no folder that
   // could be made, and the command below would be no help.
   if (const std::string drive = platform::SplitPath(folders.Zoka()).folder;
@@ -15,7 +15,7 @@ std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& f
     return "QUORVANE_DRIVE_C is " + platform::NativePathToUtf8(drive) +
            ", which names a device, not a folder; set it to a folder, or unset it to use C:";
   }
-  const auto missing = platform::FindMissingZokaFolder(folders);
+  const auto missing = conversion::FindMissingZokaFolder(folders);
   if (!missing) return std::nullopt;
   const std::string shown = platform::NativePathToUtf8(missing->path);
   if (!missing->unreachable_reason.empty()) {

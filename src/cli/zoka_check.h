@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/fixed_folders.h"
+#include "conversion/fixed_folders.h"
 
 namespace quorvane::cli {
 
@@ -12,6 +12,6 @@ namespace quorvane::cli {
 // otherwise nothing. Without them every file would fail in the same way, and the
 // conversion's own messages name C:\ZOKA. A drive C that names a device
 // (QUORVANE_DRIVE_C=NUL on Windows) is said so instead.
-std::optional<std::string> MissingZokaFolderLine(const platform::FixedFolders& folders);
+std::optional<std::string> MissingZokaFolderLine(const conversion::FixedFolders& folders);
 
 }  // namespace quorvane::cli

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "environment/environ.h"
-#include "platform/local_date.h"
-#include "platform/system_language.h"
-#include "platform/user_locale.h"
+#include "platform/locale/local_date.h"
+#include "platform/locale/system_language.h"
+#include "platform/locale/user_locale.h"
 
 namespace quorvane::conversion {
 

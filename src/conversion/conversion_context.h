@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "conversion/conversion_state.h"
+#include "conversion/fixed_folders.h"
 #include "conversion/stamp_names.h"
 #include "picture/resave_bitmap.h"
-#include "platform/fixed_folders.h"
+#include "platform/files/spare_buffers.h"
 #include "platform/io_result.h"
-#include "platform/large_pages.h"
-#include "platform/spare_buffers.h"
-#include "platform/startup_settings.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/startup_settings.h"
+#include "platform/locale/text_encoding.h"
+#include "platform/process/large_pages.h"
 #include "records/measurement_record.h"
 
 namespace quorvane::environment {
@@ -60,7 +60,7 @@ class ConversionContext {
   KeptBuffers& Buffers() { return buffers_; }
 
   const platform::StartupSettings& Settings() const { return settings_; }
-  const platform::FixedFolders& Folders() const { return folders_; }
+  const FixedFolders& Folders() const { return folders_; }
   const platform::TextEncoding& Encoding() const { return encoding_; }
   // The decimal separator of displayed parameters, as UTF-8.
   const std::string& DecimalSeparator() const { return decimal_separator_; }
@@ -88,7 +88,7 @@ class ConversionContext {
 
  private:
   platform::StartupSettings settings_;
-  platform::FixedFolders folders_;
+  FixedFolders folders_;
   platform::TextEncoding encoding_;
   std::string decimal_separator_;
   std::uint16_t language_id_;

@@ -5,8 +5,8 @@
 #include "conversion/converted_record_name.h"
 #include "conversion/process_spectrum_file.h"
 #include "platform/errors.h"
-#include "platform/readable_file.h"
-#include "platform/text_encoding.h"
+#include "platform/files/chosen_file.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::conversion {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/path_parts.h"
+#include "platform/files/path_parts.h"
 
 namespace quorvane::conversion {
 

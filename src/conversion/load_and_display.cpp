@@ -3,14 +3,14 @@
 #include <string>
 
 #include "conversion/conversion_context.h"
+#include "conversion/fixed_folders.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/resave_picture.h"
 #include "conversion/text_helpers.h"
-#include "platform/binary_file.h"
-#include "platform/fixed_folders.h"
-#include "platform/float_text.h"
+#include "platform/files/binary_file.h"
 #include "platform/io_result.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
+#include "text/float_text.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -51,7 +51,7 @@ bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::s
 }
 
 void ExportPicture(ConversionContext& context, ResultView& view, const TMeasurementRecord& record) {
-  const std::string prefix = platform::kExportedPictureDisplayName;
+  const std::string prefix = kExportedPictureDisplayName;
   platform::IoResult& io = context.Io();
   platform::BinaryFile file(io);
   file.Create(context.Folders().ExportedPicture());
@@ -73,7 +73,7 @@ std::string Decimal(std::int64_t value) {
 
 void ShowParameters(ResultView& view, const WorkingParameters& p, std::string_view separator) {
   const auto text = [separator](double value) {
-    return platform::FloatToTextWithSeparator(value, separator);
+    return text::FloatToTextWithSeparator(value, separator);
   };
   view.SetText("StaticText4", "x1=" + Decimal(p.x1) + "  y1=" + Decimal(p.y1));
   view.SetText("StaticText5", "x2=" + Decimal(p.x2) + "  y2=" + Decimal(p.y2));
@@ -98,8 +98,8 @@ void ShowModeFields(ResultView& view, const TMeasurementRecord& record, double f
   if (mode == 0 || mode == 2) {
     view.SetText("Label1", Decimal(mode) + "/" + Decimal(sub_mode));
     if (sub_mode == 2 || sub_mode == 3) {
-      view.SetText("Edit12", CommaToPoint(platform::FloatToTextWithSeparator(
-                                 f2, context.DecimalSeparator())));
+      view.SetText("Edit12",
+                   CommaToPoint(text::FloatToTextWithSeparator(f2, context.DecimalSeparator())));
     } else if (sub_mode == 4) {
       view.SetText("Edit12", "1");
     }

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <string>
 
+#include "conversion/arithmetic_errors.h"
 #include "conversion/conversion_context.h"
 #include "conversion/fixed_point_text.h"
 #include "conversion/process_spectrum_file.h"
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 
 namespace quorvane::conversion {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/result_view.h"
-#include "platform/zoka_folder_lock.h"
+#include "platform/files/zoka_folder_lock.h"
 
 namespace quorvane::conversion {
 

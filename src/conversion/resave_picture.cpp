@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "conversion/conversion_context.h"
-#include "platform/errors.h"
-#include "platform/whole_file.h"
+#include "picture/picture_errors.h"
+#include "platform/files/whole_file.h"
 
 namespace quorvane::conversion {
 namespace {

@@ -1,10 +1,10 @@
 #include "conversion/save_converted_file.h"
 
 #include "conversion/conversion_context.h"
-#include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/files/atomic_file.h"
 #include "platform/io_result.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::conversion {
 

@@ -5,8 +5,8 @@
 
 #include "conversion/process_spectrum_file.h"
 #include "conversion/stamp_names.h"
-#include "platform/local_date.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/local_date.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::conversion {
 namespace {

@@ -1,8 +1,8 @@
 #include "conversion/stamp_names.h"
 
 #include "environment/environ.h"
-#include "platform/system_names.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
+#include "platform/process/system_names.h"
 
 namespace quorvane::conversion {
 namespace {

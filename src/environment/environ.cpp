@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "environment/rtl_errors.h"
-#include "platform/process_environment.h"
-#include "platform/process_heap.h"
+#include "platform/process/process_environment.h"
+#include "platform/process/process_heap.h"
 
 namespace quorvane::environment {
 

@@ -1,6 +1,6 @@
 #include "environment/environment_block.h"
 
-#include "platform/process_heap.h"
+#include "platform/process/process_heap.h"
 
 namespace quorvane::environment {
 

@@ -1,8 +1,8 @@
 #include "environment/string_list.h"
 
 #include "environment/rtl_errors.h"
-#include "platform/name_compare.h"
-#include "platform/startup_settings.h"
+#include "platform/files/name_compare.h"
+#include "platform/locale/startup_settings.h"
 
 namespace quorvane::environment {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::environment {
 

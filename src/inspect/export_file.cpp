@@ -4,8 +4,8 @@
 #include "inspect/inspect_errors.h"
 #include "inspect/jcamp_export.h"
 #include "inspect/output_file.h"
-#include "platform/path_parts.h"
-#include "platform/text_encoding.h"
+#include "platform/files/path_parts.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::inspect {
 

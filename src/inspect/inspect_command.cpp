@@ -9,7 +9,7 @@
 #include "inspect/plot_model.h"
 #include "inspect/record_file.h"
 #include "inspect/record_json.h"
-#include "platform/startup_settings.h"
+#include "platform/locale/startup_settings.h"
 
 namespace quorvane::inspect {
 namespace {

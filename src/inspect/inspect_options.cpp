@@ -4,7 +4,7 @@
 #include "inspect/export_file.h"
 #include "inspect/inspect_errors.h"
 #include "inspect/plot_format.h"
-#include "platform/file_identity.h"
+#include "platform/files/file_identity.h"
 
 namespace quorvane::inspect {
 namespace {

@@ -8,7 +8,7 @@
 #include "inspect/inspect_errors.h"
 #include "inspect/json_values.h"
 #include "inspect/number_text.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::inspect {
 namespace {

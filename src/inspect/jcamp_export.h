@@ -4,7 +4,7 @@
 
 #include "inspect/record_file.h"
 #include "inspect/record_spectrum.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::inspect {
 

@@ -5,9 +5,9 @@
 #include "inspect/inspect_command.h"
 #include "inspect/plot_writer.h"
 #include "inspect/standard_output.h"
-#include "platform/argument_bytes.h"
-#include "platform/output_descriptor.h"
-#include "platform/signal_handling.h"
+#include "platform/console/output_descriptor.h"
+#include "platform/console/signal_handling.h"
+#include "platform/process/argument_bytes.h"
 
 int main(int argc, char** argv) {
   quorvane::platform::IgnoreBrokenPipeSignal();

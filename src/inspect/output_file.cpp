@@ -4,11 +4,11 @@
 #include <span>
 
 #include "inspect/inspect_errors.h"
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/path_parts.h"
 #include "platform/io_error_texts.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
-#include "platform/path_parts.h"
 
 namespace quorvane::inspect {
 namespace {

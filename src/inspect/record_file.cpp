@@ -4,8 +4,8 @@
 #include <span>
 
 #include "inspect/inspect_errors.h"
-#include "platform/descriptor_io.h"
-#include "platform/input_file.h"
+#include "platform/files/chosen_file.h"
+#include "platform/files/descriptor_io.h"
 #include "platform/os_error.h"
 
 namespace quorvane::inspect {

@@ -7,7 +7,7 @@
 #include "command_line/json_text.h"
 #include "inspect/json_values.h"
 #include "inspect/record_spectrum.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::inspect {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "inspect/record_file.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::inspect {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/decimal_syntax.h"
+#include "text/decimal_syntax.h"
 
 namespace quorvane::inspect {
 namespace {
@@ -14,19 +14,19 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < line.size()) {
-    while (at < line.size() && platform::IsBlank(line[at])) ++at;
+    while (at < line.size() && text::IsBlank(line[at])) ++at;
     const std::size_t start = at;
-    while (at < line.size() && !platform::IsBlank(line[at])) ++at;
+    while (at < line.size() && !text::IsBlank(line[at])) ++at;
     if (at > start) words.push_back(line.substr(start, at - start));
   }
   return words;
 }
 
 // A value a double cannot hold, too small as well as too large, gives no point.
-constexpr platform::DecimalUnderflow kUnderflow = platform::DecimalUnderflow::kIsRejected;
+constexpr text::DecimalUnderflow kUnderflow = text::DecimalUnderflow::kIsRejected;
 
 // The decimal exponent of the number's last digit.
-int LastDigitExponentOf(const platform::DecimalNumber& number) {
+int LastDigitExponentOf(const text::DecimalNumber& number) {
   // Exponents beyond this are out of any double's range; the cap keeps the sum from overflowing.
   constexpr std::int64_t kExponentCap = 100'000;
   const std::int64_t exponent = std::clamp(number.exponent, -kExponentCap, kExponentCap);
@@ -37,9 +37,9 @@ int LastDigitExponentOf(const platform::DecimalNumber& number) {
 
 // The value and the place of its last digit of one number, or nothing.
 std::optional<std::pair<double, int>> ReadNumber(std::string_view text) {
-  const std::optional<platform::DecimalNumber> number = platform::ScanDecimal(text);
+  const std::optional<text::DecimalNumber> number = text::ScanDecimal(text);
   if (!number) return std::nullopt;
-  const std::optional<double> value = platform::DecimalValue<double>(*number, kUnderflow);
+  const std::optional<double> value = text::DecimalValue<double>(*number, kUnderflow);
   if (!value) return std::nullopt;
   return std::pair{*value, LastDigitExponentOf(*number)};
 }
@@ -47,11 +47,11 @@ std::optional<std::pair<double, int>> ReadNumber(std::string_view text) {
 }  // namespace
 
 std::optional<double> ParseDecimalNumber(std::string_view text) {
-  return platform::ParseDecimal<double>(text, kUnderflow);
+  return text::ParseDecimal<double>(text, kUnderflow);
 }
 
 int LastDigitExponent(std::string_view text) {
-  const std::optional<platform::DecimalNumber> number = platform::ScanDecimal(text);
+  const std::optional<text::DecimalNumber> number = text::ScanDecimal(text);
   return number ? LastDigitExponentOf(*number) : 0;
 }
 

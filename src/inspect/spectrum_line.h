@@ -15,7 +15,7 @@ struct SpectrumPoint {
 };
 
 // A spectrum line read as numbers: exactly two decimal numbers in the syntax that the
-// scratch files are read with (platform/decimal_syntax.h), separated and surrounded by blanks or
+// scratch files are read with (text/decimal_syntax.h), separated and surrounded by blanks or
 // other bytes of code 32 and below. Anything else, such as a decimal comma, a third value,
 // "inf" or a value beyond the range of a double (too large or too small), gives no point.
 std::optional<SpectrumPoint> ParseSpectrumLine(std::string_view line);

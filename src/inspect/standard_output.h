@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/output_descriptor.h"
+#include "platform/console/output_descriptor.h"
 
 namespace quorvane::inspect {
 

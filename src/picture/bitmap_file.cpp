@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "picture/bitmap_check.h"
+#include "picture/picture_errors.h"
 #include "picture/rle_bitmap.h"
-#include "platform/errors.h"
 
 namespace quorvane::picture {
 namespace {

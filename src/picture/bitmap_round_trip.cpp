@@ -6,9 +6,9 @@
 #include "picture/bitmap_header.h"
 #include "picture/bitmap_layout.h"
 #include "picture/bitmap_pixels.h"
+#include "picture/picture_errors.h"
 #include "picture/rle_stream.h"
 #include "picture/saved_bitmap.h"
-#include "platform/errors.h"
 
 namespace quorvane::picture {
 namespace {

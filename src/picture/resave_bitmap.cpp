@@ -2,7 +2,7 @@
 
 #include "picture/bitmap_check.h"
 #include "picture/bitmap_round_trip.h"
-#include "platform/errors.h"
+#include "picture/picture_errors.h"
 
 namespace quorvane::picture {
 

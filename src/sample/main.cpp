@@ -6,7 +6,7 @@
 
 #include "command_line/option_parser.h"
 #include "command_line/program_frame.h"
-#include "platform/argument_bytes.h"
+#include "platform/process/argument_bytes.h"
 #include "sample/sample_record.h"
 
 namespace {

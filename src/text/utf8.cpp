@@ -111,4 +111,23 @@ std::string Utf8FromUtf16(std::u16string_view units, Surrogates surrogates) {
   return text;
 }
 
+std::string Utf8WithReplacements(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  constexpr std::string_view kReplacementBytes = "\xEF\xBF\xBD";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::string text;
+  text.reserve(bytes.size());
+  while (!bytes.empty()) {
+    const std::size_t length = Utf8CharacterLength(bytes);
+    if (length == 0) {
+      text.append(kReplacementBytes);
+      bytes.remove_prefix(1);
+    } else {
+      text.append(bytes.substr(0, length));
+      bytes.remove_prefix(length);
+    }
+  }
+  return text;
+}
+
 }  // namespace quorvane::text

@@ -42,4 +42,9 @@ std::u16string Utf16FromUtf8(std::string_view text, Surrogates surrogates = Surr
 // bytes of its code point.
 std::string Utf8FromUtf16(std::u16string_view units, Surrogates surrogates = Surrogates::kRefused);
 
+// Bytes read as UTF-8, with each byte that does not begin a well-formed character (a stray
+// continuation byte, a cut or overlong sequence, a surrogate, a value beyond U+10FFFF)
+// replaced by U+FFFD, and a byte-order mark at the very start left out.
+std::string Utf8WithReplacements(std::string_view bytes);
+
 }  // namespace quorvane::text

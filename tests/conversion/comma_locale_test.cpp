@@ -3,12 +3,12 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/convert_chosen_file.h"
-#include "platform/float_text.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/required_tool.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
+#include "text/float_text.h"
 
 namespace quorvane::conversion {
 namespace {

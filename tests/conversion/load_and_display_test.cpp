@@ -6,6 +6,7 @@
 #include "conversion/conversion_context.h"
 #include "conversion/convert_chosen_file.h"
 #include "conversion/process_spectrum_file.h"
+#include "picture/picture_errors.h"
 #include "picture/resave_bitmap.h"
 #include "platform/errors.h"
 #include "support/record_builder.h"

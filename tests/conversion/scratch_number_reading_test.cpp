@@ -1,5 +1,5 @@
 // The scratch files' numbers are read without the C library where they are short
-// (platform/short_decimal.h); every value must be, bit for bit, the one the C library's
+// (text/short_decimal.h); every value must be, bit for bit, the one the C library's
 // correctly rounding reader gives: over every field the normalisation writes, over spectrum
 // lines of every shape, and over the texts at the edges of the short reader's range.
 
@@ -15,17 +15,17 @@
 #include <system_error>
 
 #include "conversion/fixed_point_text.h"
-#include "platform/decimal_syntax.h"
-#include "platform/long_double_chars.h"
-#include "platform/short_decimal.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
+#include "text/decimal_syntax.h"
+#include "text/long_double_chars.h"
+#include "text/short_decimal.h"
 
 namespace quorvane::conversion {
 namespace {
 
-using platform::DecimalNumber;
-using platform::ScanDecimal;
-using platform::ShortDecimalMagnitude;
+using text::DecimalNumber;
+using text::ScanDecimal;
+using text::ShortDecimalMagnitude;
 
 // The significant bytes of a long double: ten of the x87 format, all of the others.
 constexpr std::size_t kValueBytes = sizeof(long double) < 10 ? sizeof(long double) : 10;
@@ -47,7 +47,7 @@ bool ReadsAsTheCLibraryDoes(std::string_view text) {
   const std::string_view digits = number->unsigned_text;
   long double expected = 0;
   const auto [end, error] =
-      platform::LongDoubleFromChars(digits.data(), digits.data() + digits.size(), expected);
+      text::LongDoubleFromChars(digits.data(), digits.data() + digits.size(), expected);
   EXPECT_EQ(error, std::errc()) << text;
   EXPECT_EQ(end, digits.data() + digits.size()) << text;
   EXPECT_TRUE(SameBits(*fast, expected))

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "conversion/arithmetic_errors.h"
 #include "conversion/conversion_context.h"
 #include "conversion/convert_chosen_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/save_converted_file.h"
 #include "environment/environ.h"
 #include "platform/errors.h"
-#include "platform/local_date.h"
-#include "platform/system_language.h"
+#include "platform/locale/local_date.h"
+#include "platform/locale/system_language.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/scoped_environment_variable.h"

@@ -7,7 +7,7 @@
 
 #include "inspect/record_json.h"
 #include "inspect_fixtures.h"
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::inspect {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/descriptor_io.h"
-#include "platform/output_descriptor.h"
-#include "platform/signal_handling.h"
+#include "platform/console/output_descriptor.h"
+#include "platform/console/signal_handling.h"
+#include "platform/files/descriptor_io.h"
 
 namespace quorvane::inspect {
 namespace {

@@ -15,7 +15,7 @@
 #include "picture/bitmap_file.h"
 #include "picture/bitmap_fixtures.h"
 #include "picture/bmp_corpus.h"
-#include "platform/errors.h"
+#include "picture/picture_errors.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 

@@ -15,6 +15,7 @@
 #include "picture/bitmap_file.h"
 #include "picture/bitmap_fixtures.h"
 #include "picture/bitmap_layout.h"
+#include "picture/picture_errors.h"
 #include "platform/errors.h"
 #include "platform/os_error.h"
 #include "support/file_size_limit.h"

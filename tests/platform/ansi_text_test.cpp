@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::platform {
 namespace {

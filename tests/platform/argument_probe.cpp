@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/argument_bytes.h"
+#include "platform/process/argument_bytes.h"
 
 int main(int argc, char** argv) {
   for (const std::string& argument : quorvane::platform::ProgramArguments(argc, argv)) {

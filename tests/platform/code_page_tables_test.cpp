@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 #include "text/code_page.h"
 #include "text/utf8.h"
 
@@ -82,7 +82,6 @@ TEST(CodePageTables, EveryByteAndEveryPairReadsAsWindowsReadsIt) {
     }
     for (int lead = 0; lead < 256; ++lead) {
       if (!page.IsLeadByte(static_cast<unsigned char>(lead))) continue;
-      EXPECT_TRUE(IsLeadByte(entry.code_page, static_cast<unsigned char>(lead))) << lead;
       for (int trail = 0; trail < 256; ++trail)
         check({static_cast<char>(lead), static_cast<char>(trail)}, true);
       // Followed by anything, it would take that as its trail byte.

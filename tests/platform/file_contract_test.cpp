@@ -21,11 +21,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/atomic_file.h"
 #include "platform/errors.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/own_file.h"
+#include "platform/files/zoka_folder_lock.h"
 #include "platform/io_result.h"
-#include "platform/regular_file.h"
-#include "platform/zoka_folder_lock.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::platform {
@@ -262,14 +262,14 @@ TEST(RegularFileContract, AFolderOrASecondNameOfAnotherFileIsRefused) {
   const std::string hard_link = drive.File("N.txt");
   fs::create_hard_link(victim, hard_link);
 
-  EXPECT_EQ(OpenRegularFileForReading(folder).error, io_code::kAccessDenied);
-  EXPECT_EQ(CreateRegularFile(folder).error, io_code::kAccessDenied);
-  EXPECT_EQ(CreateRegularFile(hard_link).error, io_code::kAccessDenied);
-  EXPECT_EQ(OpenRegularFileForReading(drive.File("missing.txt")).error, io_code::kFileNotFound);
+  EXPECT_EQ(OpenOwnFileForReading(folder).error, io_code::kAccessDenied);
+  EXPECT_EQ(CreateOwnFile(folder).error, io_code::kAccessDenied);
+  EXPECT_EQ(CreateOwnFile(hard_link).error, io_code::kAccessDenied);
+  EXPECT_EQ(OpenOwnFileForReading(drive.File("missing.txt")).error, io_code::kFileNotFound);
   EXPECT_EQ(ReadFileBytes(victim), kOld);
   EXPECT_TRUE(fs::is_directory(folder));
 
-  const OpenedFile own = CreateRegularFile(drive.File("Dnorm.txt"));
+  const OpenedFile own = CreateOwnFile(drive.File("Dnorm.txt"));
   EXPECT_EQ(own.error, 0);
   EXPECT_TRUE(own.file.IsOpen());
 }
@@ -285,8 +285,8 @@ TEST(RegularFileContract, ASymbolicLinkIsNotFollowed) {
     GTEST_SKIP() << "no symbolic link to a file can be made here (" << error.message()
                  << "): Wine, and Windows without the privilege, make none";
   }
-  EXPECT_EQ(OpenRegularFileForReading(link).error, io_code::kAccessDenied);
-  EXPECT_EQ(CreateRegularFile(link).error, io_code::kAccessDenied);
+  EXPECT_EQ(OpenOwnFileForReading(link).error, io_code::kAccessDenied);
+  EXPECT_EQ(CreateOwnFile(link).error, io_code::kAccessDenied);
   IoResult io;
   EXPECT_THROW(ReplaceFileAtomically(link, kNew, io), ENotRegularFile);
   EXPECT_EQ(ReadFileBytes(victim), kOld);

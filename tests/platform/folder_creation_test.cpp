@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/file_identity.h"
-#include "platform/folder_creation.h"
-#include "platform/folder_listing.h"
-#include "platform/path_parts.h"
+#include "platform/files/file_identity.h"
+#include "platform/files/folder_creation.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/path_parts.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/unprivileged.h"

@@ -1,6 +1,6 @@
 // Dates as a record stores them: day numbers from the end of 1899, the local calendar day of
 // an instant, and the short date text of a locale.
-#include "platform/local_date.h"
+#include "platform/locale/local_date.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/local_date.h"
-#include "platform/text_encoding.h"
-#include "platform/user_locale.h"
+#include "platform/locale/local_date.h"
+#include "platform/locale/text_encoding.h"
+#include "platform/locale/user_locale.h"
 
 namespace quorvane::platform {
 namespace {
@@ -82,36 +82,6 @@ TEST(LocaleNames, OnlyScriptModifiersNameAScript) {
   EXPECT_EQ(LocaleScript("sr_RS.UTF-8@cyrillic"), "Cyrl");
   EXPECT_EQ(LocaleScript("de_DE@euro"), "");
   EXPECT_EQ(LocaleScript("de_DE.UTF-8"), "");
-}
-
-// Each byte that does not begin a well-formed character becomes U+FFFD on its own, so a
-// cut sequence of three bytes gives three replacement characters, not one.
-TEST(Utf8WithReplacements, ReplacesEachByteOfABrokenSequence) {
-  const std::string r = "\xEF\xBF\xBD";
-  struct Case {
-    std::string bytes;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {"plain", "plain"},
-      {"caf\xC3\xA9 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xF0\x9F\x98\x80"},
-      {"\xC3", r},
-      {"\xC3(", r + "("},
-      {"\xE2\x82(", r + r + "("},
-      {"\xF0\x9F\x98", r + r + r},
-      {"\xED\xA0\x80", r + r + r},          // a surrogate
-      {"\xC0\xAF", r + r},                  // an overlong "/"
-      {"\xE0\x80\xAF", r + r + r},          // another one
-      {"\xF4\x90\x80\x80", r + r + r + r},  // beyond U+10FFFF
-      {"\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
-      {"\x80\xFF", r + r},
-      {"\xEF\xBB\xBF"
-       "a",
-       "a"},                               // a byte-order mark at the start goes
-      {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},  // anywhere else it stays
-      {std::string("a\0b", 3), std::string("a\0b", 3)},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Utf8WithReplacements(c.bytes), c.expected) << c.bytes;
 }
 
 }  // namespace

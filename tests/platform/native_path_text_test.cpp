@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "platform/text_encoding.h"
+#include "platform/locale/text_encoding.h"
 
 namespace quorvane::platform {
 namespace {

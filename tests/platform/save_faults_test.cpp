@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
+#include "platform/files/atomic_file.h"
 #include "platform/io_result.h"
 #include "support/program_runner.h"
 #include "support/record_builder.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
 #include "platform/exception.h"
+#include "platform/files/atomic_file.h"
 #include "platform/io_result.h"
 
 int main(int argc, char** argv) {

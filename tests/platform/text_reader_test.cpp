@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/files/text_file.h"
 #include "platform/io_result.h"
-#include "platform/text_file.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::platform {

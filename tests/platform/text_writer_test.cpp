@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/text_file.h"
+#include "platform/files/text_file.h"
 #include "support/file_size_limit.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"

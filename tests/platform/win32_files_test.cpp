@@ -11,22 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/atomic_file.h"
-#include "platform/binary_file.h"
+#include "platform/console/output_descriptor.h"
 #include "platform/errors.h"
-#include "platform/folder_creation.h"
-#include "platform/folder_listing.h"
-#include "platform/input_file.h"
+#include "platform/files/atomic_file.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/chosen_file.h"
+#include "platform/files/folder_creation.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/own_file.h"
+#include "platform/files/path_parts.h"
+#include "platform/files/spare_buffers.h"
+#include "platform/files/text_file.h"
+#include "platform/files/whole_file.h"
+#include "platform/files/zoka_folder_lock.h"
 #include "platform/io_result.h"
-#include "platform/output_descriptor.h"
-#include "platform/path_parts.h"
-#include "platform/readable_file.h"
-#include "platform/regular_file.h"
-#include "platform/spare_buffers.h"
-#include "platform/text_file.h"
-#include "platform/whole_file.h"
 #include "platform/win32/wide_path.h"
-#include "platform/zoka_folder_lock.h"
 #include "win32_test_support.h"
 
 namespace quorvane::platform {
@@ -417,7 +416,7 @@ TEST(Win32Files, StandardStreamTextKeepsItsLineEndsAsTheyAre) {
   const ScratchFolder folder;
   const std::string path = folder.File("out.json");
   {
-    OpenedFile opened = CreateRegularFile(path);
+    OpenedFile opened = CreateOwnFile(path);
     ASSERT_TRUE(opened.file.IsOpen());
     OutputDescriptor out(std::move(opened.file));
     out.Write("{\"a\":1}\n");

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/folder_listing.h"
+#include "platform/files/folder_listing.h"
+#include "platform/files/zoka_folder_lock.h"
 #include "platform/win32/wide_path.h"
-#include "platform/zoka_folder_lock.h"
 #include "win32_test_support.h"
 
 namespace quorvane::platform {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
-#include "platform/local_date.h"
-#include "platform/output_descriptor.h"
-#include "platform/system_names.h"
+#include "platform/console/console.h"
+#include "platform/console/output_descriptor.h"
+#include "platform/locale/local_date.h"
+#include "platform/process/system_names.h"
 
 namespace quorvane::platform {
 namespace {

@@ -9,12 +9,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/local_date.h"
-#include "platform/name_compare.h"
-#include "platform/startup_settings.h"
-#include "platform/system_language.h"
-#include "platform/text_encoding.h"
-#include "platform/user_locale.h"
+#include "platform/files/name_compare.h"
+#include "platform/locale/local_date.h"
+#include "platform/locale/startup_settings.h"
+#include "platform/locale/system_language.h"
+#include "platform/locale/text_encoding.h"
+#include "platform/locale/user_locale.h"
 
 namespace quorvane::platform {
 namespace {

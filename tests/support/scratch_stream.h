@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/output_descriptor.h"
-#include "platform/regular_file.h"
+#include "platform/console/output_descriptor.h"
+#include "platform/files/own_file.h"
 #include "support/record_builder.h"
 
 namespace quorvane::testing {
@@ -43,7 +43,7 @@ class ScratchStream {
  public:
   ScratchStream(const ScratchStreamFolder& folder, const std::string& name)
       : path_((folder.Path() / name).string()) {
-    platform::OpenedFile opened = platform::CreateRegularFile(path_);
+    platform::OpenedFile opened = platform::CreateOwnFile(path_);
     if (!opened.file.IsOpen()) throw std::runtime_error("no scratch file for the output");
     stream_.emplace(std::move(opened.file));
   }

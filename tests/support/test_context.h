@@ -7,7 +7,7 @@
 
 #include "conversion/conversion_context.h"
 #include "picture/resave_bitmap.h"
-#include "platform/startup_settings.h"
+#include "platform/locale/startup_settings.h"
 
 namespace quorvane::environment {
 class TEnvironment;

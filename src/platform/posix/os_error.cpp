@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/files/path_parts.h"
 #include "platform/io_result.h"
-#include "platform/path_parts.h"
 
 namespace quorvane::platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/wtf8.h"
+#include "text/wtf8.h"
 
 namespace quorvane::platform {
 namespace {
@@ -20,7 +20,7 @@ bool HasDevicePrefix(std::wstring_view path) {
 }  // namespace
 
 std::wstring WideFromWtf8(std::string_view path) {
-  const std::u16string units = Utf16FromWtf8(path);
+  const std::u16string units = text::Utf16FromWtf8(path);
   return std::wstring(units.begin(), units.end());
 }
 
@@ -44,7 +44,7 @@ std::wstring WidePath(std::string_view path) {
 }
 
 std::string NarrowPath(std::wstring_view wide) {
-  return Wtf8FromUtf16(std::u16string(wide.begin(), wide.end()));
+  return text::Wtf8FromUtf16(std::u16string(wide.begin(), wide.end()));
 }
 
 }  // namespace quorvane::platform

@@ -6,7 +6,7 @@
 namespace quorvane::platform {
 
 // Paths on Windows are UTF-16 inside the system calls and UTF-8 in the rest of the program
-// (with an unpaired surrogate as platform/wtf8.h writes it), so any file name survives the way
+// (with an unpaired surrogate as text/wtf8.h writes it), so any file name survives the way
 // there and back, whatever the ANSI code page.
 
 // The wide form of a path for the system calls. A path too long for the system's classic limit

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "platform/user_locale.h"
+#include "platform/locale/user_locale.h"
 
 namespace quorvane::platform {
 namespace {

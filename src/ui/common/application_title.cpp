@@ -1,6 +1,6 @@
 #include "ui/common/application_title.h"
 
-#include "platform/path_parts.h"
+#include "platform/files/path_parts.h"
 
 namespace quorvane::ui::common {
 namespace {

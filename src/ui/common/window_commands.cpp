@@ -5,10 +5,10 @@
 
 #include "conversion/convert_chosen_file.h"
 #include "conversion/save_converted_file.h"
+#include "conversion/zoka_folders.h"
 #include "platform/errors.h"
-#include "platform/path_parts.h"
-#include "platform/text_encoding.h"
-#include "platform/zoka_folders.h"
+#include "platform/files/path_parts.h"
+#include "platform/locale/text_encoding.h"
 #include "ui/common/application_title.h"
 #include "ui/common/window_layout.h"
 #include "ui/common/window_texts.h"
@@ -66,9 +66,9 @@ void WindowCommands::ShowError(std::string_view message) {
 // Without ZOKA and ZOKA/TEMP every conversion would end in messages about C:\ZOKA that do not
 // name the real folder. The user is told which folder is missing and may have both made.
 bool WindowCommands::ZokaFoldersReady() {
-  const platform::FixedFolders& folders = context_.Folders();
-  const std::optional<platform::MissingZokaFolder> missing =
-      platform::FindMissingZokaFolder(folders);
+  const conversion::FixedFolders& folders = context_.Folders();
+  const std::optional<conversion::MissingZokaFolder> missing =
+      conversion::FindMissingZokaFolder(folders);
   if (!missing) return true;
   const std::string shown = platform::NativePathToUtf8(missing->path);
   if (!missing->unreachable_reason.empty()) {
@@ -84,8 +84,8 @@ bool WindowCommands::ZokaFoldersReady() {
                                     platform::NativePathToUtf8(folders.ZokaTemp())))) {
     return false;
   }
-  if (const std::optional<platform::ZokaFolderFailure> failure =
-          platform::CreateZokaFolders(folders)) {
+  if (const std::optional<conversion::ZokaFolderFailure> failure =
+          conversion::CreateZokaFolders(folders)) {
     ShowError(
         CannotCreateZokaFolderText(platform::NativePathToUtf8(failure->path), failure->reason));
     return false;

@@ -7,7 +7,7 @@
 #include "conversion/conversion_context.h"
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
-#include "platform/argument_bytes.h"
+#include "platform/process/argument_bytes.h"
 #include "ui/qt/about.h"
 #include "ui/qt/application_title.h"
 #include "ui/qt/command_line.h"

@@ -8,7 +8,7 @@
 
 #include "conversion/conversion_context.h"
 #include "environment/environ.h"
-#include "platform/argument_bytes.h"
+#include "platform/process/argument_bytes.h"
 #include "ui/win32/dpi_scale.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/window_hooks.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/output_descriptor.h"
-#include "platform/startup_settings.h"
+#include "platform/console/output_descriptor.h"
+#include "platform/locale/startup_settings.h"
 #include "ui/win32/wide_texts.h"
 
 namespace quorvane::ui::win32 {

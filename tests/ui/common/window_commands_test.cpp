@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "conversion/conversion_context.h"
-#include "platform/readable_file.h"
+#include "platform/files/chosen_file.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/files/zoka_folder_lock.h"
 #include "platform/win32/wide_text.h"
-#include "platform/zoka_folder_lock.h"
 #include "window_fixture.h"
 
 namespace quorvane::testing {

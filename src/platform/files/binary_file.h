@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/files/descriptor_io.h"
+#include "platform/io_result.h"
+
+namespace quorvane::platform {
+
+// An untyped file in the style the conversion expects: every operation that fails sets the
+// pending I/O result code of the IoResult it is given instead of throwing, so callers decide
+// whether a failure is reported or raised. An operation on a file that is not open fails with 103.
+class BinaryFile {
+ public:
+  // Failures are set in `io`.
+  explicit BinaryFile(IoResult& io) : io_(io) {}
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+
+  // Opens an existing file for reading only; other programs may read and write it meanwhile.
+  void OpenForReading(const std::string& path);
+  // Creates the file, or truncates it if it exists, for writing. The name must not be a link
+  // and must hold a regular file if anything; otherwise the code is 5 (access denied).
+  void Create(const std::string& path);
+
+  bool IsOpen() const { return fd_.IsOpen() || served_ != nullptr; }
+
+  // Number of whole records of `record_size` bytes in the file; -1 when the file is not open.
+  int64_t SizeInRecords(std::size_t record_size);
+  // Reads `into.size()` bytes from the current position. A file that holds only part of
+  // them sets 100 and returns false.
+  bool Read(std::span<std::uint8_t> into);
+  // Writes all bytes; a write that stores fewer sets 101.
+  bool Write(std::span<const std::uint8_t> bytes);
+  void Close();
+
+ private:
+  IoResult& io_;
+  OwnedDescriptor fd_;
+  std::string path_;
+  // A file served from memory (memory_files.h; fuzz builds only) and the place read up to.
+  const std::span<const std::uint8_t>* served_ = nullptr;
+  std::size_t served_position_ = 0;
+};
+
+}  // namespace quorvane::platform

@@ -1,0 +1,10 @@
+#include "platform/process/argument_bytes.h"
+
+namespace quorvane::platform {
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  if (argc <= 1) return {};
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace quorvane::platform
