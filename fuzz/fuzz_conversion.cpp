@@ -55,8 +55,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::uint8_t>& file = fuzzing::MeasurementFile({data, size});
   // The input is read from memory: writing and reading back 3 MB would cost more than the
-  // conversion. The files the conversion writes itself are real ones.
-  static const std::string path = fuzzing::DriveFile("measurement.dat");
+  // conversion. An empty file stands at its path, for the check that the chosen file can be
+  // read; the files the conversion writes itself are real ones.
+  static const std::string path = [] {
+    const std::string made = fuzzing::DriveFile("measurement.dat");
+    fuzzing::WriteFileBytes(made, {});
+    return made;
+  }();
   platform::ServeFileFromMemory(path, file);
   // Every input starts from a new context's state, so that a finding does not depend on the
   // inputs before it.

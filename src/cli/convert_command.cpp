@@ -1,17 +1,18 @@
 #include "cli/convert_command.h"
 
-#include <array>
-#include <charconv>
 #include <optional>
 #include <set>
 
 #include "cli/batch_signals.h"
 #include "cli/console_view.h"
+#include "cli/conversion_notes.h"
 #include "cli/convert_options.h"
 #include "cli/json_report.h"
 #include "cli/name_text.h"
+#include "cli/output_folder.h"
 #include "cli/own_console.h"
 #include "cli/progress_bar.h"
+#include "cli/run_summary.h"
 #include "cli/save_pipeline.h"
 #include "cli/source_list.h"
 #include "cli/zoka_check.h"
@@ -24,11 +25,9 @@
 #include "platform/errors.h"
 #include "platform/exception.h"
 #include "platform/files/file_identity.h"
-#include "platform/files/folder_creation.h"
 #include "platform/files/path_parts.h"
 #include "platform/locale/text_encoding.h"
 #include "platform/os_error.h"
-#include "quorvane_version.h"
 
 namespace quorvane::cli {
 namespace {
@@ -38,25 +37,6 @@ constexpr const char* kProgram = "quorvane-convert";
 // The save's confirmation when the record went below the output folder rather than next to
 // its source, where the conversion's own words would not be true.
 constexpr std::string_view kSavedInOutputFolder = "Saved in the output folder";
-
-std::string CountText(std::size_t count) {
-  std::array<char, 24> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr;
-  return {digits.data(), end};
-}
-
-// Files of a folder left out for being shorter than a record, when there were any.
-std::string NotRecordsSentence(std::size_t count) {
-  if (count == 0) return {};
-  return ". " + CountText(count) +
-         (count == 1 ? " file is not a measurement record" : " files are not measurement records");
-}
-
-// The native path of `relative_path` below `folder`.
-std::string PathBelow(std::string folder, const std::string& relative_path) {
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  return (folder == "/" ? folder : folder + "/") + relative_path;
-}
 
 // One run over the sources of the command line, with its counts and its output.
 class Batch {
@@ -100,10 +80,7 @@ class Batch {
   platform::OutputDescriptor& errors_;
   ConsoleView view_;
   std::optional<ProgressBar> progress_;
-  std::size_t converted_ = 0;
-  std::size_t failed_ = 0;
-  std::size_t skipped_ = 0;
-  std::size_t not_records_ = 0;
+  RunSummary summary_;
   // The records below the output folder that stand for a source of this run: saved, or left
   // as they were by --skip-existing. Told apart by identity, so that two spellings of one
   // place (on a file system blind to case, through a link) still meet.
@@ -118,7 +95,7 @@ int Batch::Run() {
     ReportFailure(path, reason);
   };
   events.not_a_record = [this](const std::string& path) {
-    ++not_records_;
+    summary_.not_records.push_back(Shown(path));
     if (options_.json) {
       FileReport report{path, std::nullopt, {}, {}, std::nullopt};
       report.not_a_record = true;
@@ -164,7 +141,7 @@ int Batch::Run() {
       continue;
     }
     if (options_.skip_existing && HasNewerConvertedFile(file, target)) {
-      ++skipped_;
+      ++summary_.skipped;
       if (options_.output_dir) KeepAsThisRunsRecord(target);
       continue;
     }
@@ -178,7 +155,7 @@ int Batch::Run() {
   if (progress_) progress_->Clear();
   ShowSummary(sources.size() - next);
   if (StopRequested()) return StoppedExitStatus();
-  return failed_ == 0 ? kExitAllConverted : kExitSomeFailed;
+  return summary_.failed == 0 ? kExitAllConverted : kExitSomeFailed;
 }
 
 std::string Batch::Shown(const std::string& path) const {
@@ -187,7 +164,7 @@ std::string Batch::Shown(const std::string& path) const {
 
 void Batch::ReportFailure(const std::string& path, const std::string& reason) {
   saves_.Finish();
-  ++failed_;
+  ++summary_.failed;
   if (progress_) progress_->Clear();
   errors_.Write(Shown(path) + ": " + reason + '\n');
   if (options_.json) out_.Write(JsonReportLine(FileReport{path, std::nullopt, {}, {}, reason}));
@@ -195,7 +172,7 @@ void Batch::ReportFailure(const std::string& path, const std::string& reason) {
 
 std::string Batch::TargetOf(const SourceFile& source) const {
   if (!options_.output_dir) return conversion::ConvertedFilePath(source.path);
-  return conversion::ConvertedFilePath(PathBelow(*options_.output_dir, source.relative_path));
+  return OutputFolder(*options_.output_dir).TargetOf(source.relative_path);
 }
 
 bool Batch::HoldsEarlierSourcesRecord(const std::string& target) const {
@@ -209,12 +186,14 @@ void Batch::KeepAsThisRunsRecord(const std::string& target) {
 }
 
 void Batch::Save(const std::string& file, const std::string& target, bool last) {
-  if (options_.output_dir) platform::MakeFolderWithParents(platform::SplitPath(target).folder);
+  if (options_.output_dir) OutputFolder(*options_.output_dir).MakeFoldersOf(target);
   const std::string_view confirmation =
       options_.output_dir ? kSavedInOutputFolder : conversion::kSavedInTheSameDirectory;
   // The report as the file's own view would have made it, had the save run here and now.
   auto report = [this, file, target, confirmation, shown = Shown(file), fields = view_.Fields(),
-                 messages = view_.Messages()](const SavePipeline::Outcome& error) mutable {
+                 messages = view_.Messages(),
+                 invalid_picture = context_.State().PictureKeptInvalid](
+                    const SavePipeline::Outcome& error) mutable {
     if (progress_) progress_->Clear();
     if (!error) {
       // The save's confirmation is its only message.
@@ -224,10 +203,11 @@ void Batch::Save(const std::string& file, const std::string& target, bool last) 
     } else {
       errors_.Write(shown + ": " + *error + '\n');
     }
-    ++(error ? failed_ : converted_);
+    ++(error ? summary_.failed : summary_.converted);
     if (options_.json) {
-      out_.Write(JsonReportLine(
-          FileReport{file, error ? std::nullopt : std::optional(target), fields, messages, error}));
+      FileReport line{file, error ? std::nullopt : std::optional(target), fields, messages, error};
+      line.invalid_picture = invalid_picture;
+      out_.Write(JsonReportLine(line));
     }
   };
   context_.Io().Fetch();  // as the save itself clears it
@@ -241,17 +221,17 @@ void Batch::Save(const std::string& file, const std::string& target, bool last) 
 
 bool Batch::Convert(const std::string& file, const std::string& target, bool last) {
   view_.StartFile(Shown(file));
-  const std::string absolute = platform::AbsolutePath(file);
   std::optional<std::string> error;
   try {
     const conversion::ConversionOutcome outcome =
-        conversion::ConvertChosenFile(context_, view_, absolute);
+        conversion::ConvertChosenFile(context_, view_, platform::AbsolutePath(file));
     if (outcome.kind == conversion::ConversionOutcome::Kind::kRefused) {
       ReportFailure(file, outcome.reason);
       return true;
     }
     error = outcome.error;
     if (outcome.Completed()) {
+      for (const std::string& note : ConversionNotes(context_.State())) view_.ShowError(note);
       Save(file, target, last);
       return true;
     }
@@ -264,10 +244,11 @@ bool Batch::Convert(const std::string& file, const std::string& target, bool las
   }
   saves_.Finish();
   if (error) view_.ShowError(*error);
-  ++failed_;
+  ++summary_.failed;
   if (options_.json) {
-    out_.Write(
-        JsonReportLine(FileReport{file, std::nullopt, view_.Fields(), view_.Messages(), error}));
+    FileReport report{file, std::nullopt, view_.Fields(), view_.Messages(), error};
+    report.invalid_picture = context_.State().PictureKeptInvalid;
+    out_.Write(JsonReportLine(report));
   }
   return true;
 }
@@ -275,36 +256,27 @@ bool Batch::Convert(const std::string& file, const std::string& target, bool las
 void Batch::ShowSummary(std::size_t not_started) {
   saves_.Finish();
   if (StopRequested()) {
-    errors_.Write(std::string(kProgram) + ": interrupted; " + CountText(not_started) +
-                  (not_started == 1 ? " file" : " files") + " not converted\n");
+    errors_.Write(InterruptedText(kProgram, not_started, options_.skip_existing));
   }
-  errors_.Write("converted " + CountText(converted_) + ", failed " + CountText(failed_) +
-                ", skipped " + CountText(skipped_) + NotRecordsSentence(not_records_) + '\n');
+  errors_.Write(SummaryText(summary_, options_.verbose));
 }
 
 int RunCommand(const std::vector<std::string>& arguments, platform::OutputDescriptor& out,
                platform::OutputDescriptor& errors) {
   const ConvertOptions options = ParseConvertOptions(arguments);
-  switch (options.action) {
-    case ConvertOptions::Action::kShowHelp:
-      out.Write(ConvertHelpText());
-      return kExitAllConverted;
-    case ConvertOptions::Action::kShowVersion:
-      out.Write(std::string(kProgram) + ' ' + QUORVANE_VERSION + '\n' + QUORVANE_COPYRIGHT_LINES);
-      return kExitAllConverted;
-    case ConvertOptions::Action::kWrongUsage:
-      if (arguments.empty() && ExplainedOnOwnConsole(errors)) return kExitUsage;
-      errors.Write(std::string(kProgram) + ": " + options.usage_error + "\nTry '" + kProgram +
-                   " --help'.\n");
-      return kExitUsage;
-    case ConvertOptions::Action::kConvert:
-      break;
+  if (const auto& answer = options.answer) {
+    // Started with nothing to do on a console of its own (from Explorer), the program says
+    // what to do there instead.
+    if (arguments.empty() && ExplainedOnOwnConsole(errors)) return answer->ExitStatus();
+    (answer->ToStandardError() ? errors : out).Write(answer->text);
+    return answer->ExitStatus();
   }
   // One context for the whole run, carried from file to file as in the window. Without a
   // screen, a picture that states no resolution is saved with Qt's screenless one.
   conversion::ConversionContext context = conversion::ConversionContext::ForThisProcess(
       picture::PictureDecoding{picture::kDotsPerMetreWithoutScreen});
   context.SetLocksZokaFolder(!options.no_lock);
+  context.SetKeepsInvalidPictures(options.keep_invalid_pictures);
   // Without these folders every file would fail alike; say so once, before any file.
   if (const auto missing = MissingZokaFolderLine(context.Folders())) {
     errors.Write(std::string(kProgram) + ": " + *missing + '\n');

@@ -9,7 +9,6 @@ namespace quorvane::cli {
 
 inline constexpr int kExitAllConverted = 0;
 inline constexpr int kExitSomeFailed = 1;
-inline constexpr int kExitUsage = 2;
 
 // quorvane-convert [OPTION]... FILE|FOLDER...: converts each source in order, with the
 // conversion state carried from file to file as in the window, and saves FILE.vxq for each

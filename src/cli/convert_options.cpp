@@ -27,7 +27,8 @@ constexpr const char* kReports =
     "Messages and errors go to standard error, each line prefixed with the file's name. On a\n"
     "terminal a progress bar is shown on standard error (not with --json). The run ends with\n"
     "a summary line on standard error: converted, failed, skipped, and how many files of a\n"
-    "folder are not measurement records when there are any.\n"
+    "folder are not measurement records when there are any, the first few of them named\n"
+    "below it.\n"
     "\n";
 
 // After the paragraph on stopping a run.
@@ -45,6 +46,12 @@ constexpr const char* kOptions =
     "      --no-lock        do not lock the ZOKA folder; only for a folder that no other\n"
     "                       conversion uses. Without it, a folder that cannot be locked\n"
     "                       is reported and no file is converted\n"
+    "      --verbose        name in the summary every file of a folder that is not a\n"
+    "                       measurement record, not only the first few\n"
+    "      --keep-invalid-pictures\n"
+    "                       convert a record whose stored picture is not a valid bitmap:\n"
+    "                       the picture is exported as it is, and the file's line and its\n"
+    "                       JSON (\"invalid_picture\": true) say so\n"
     "      --output-dir DIR\n"
     "                       save the converted records below DIR instead of next to their\n"
     "                       sources: the files of a FOLDER keep their places below it, a\n"
@@ -66,21 +73,6 @@ const std::string& Help() {
   return help;
 }
 
-// The parser names an unknown option without its dashes; show it as the user typed it.
-std::string UnknownOptionAsGiven(const std::string& name,
-                                 const std::vector<std::string>& arguments) {
-  for (const std::string& argument : arguments) {
-    if (argument == "--") break;
-    if (argument.rfind("--", 0) == 0) {
-      if (argument.substr(2, argument.find('=') - 2) == name) return "--" + name;
-    } else if (argument.size() > 1 && argument[0] == '-' && name.size() == 1 &&
-               argument.find(name[0], 1) != std::string::npos) {
-      return "-" + name;
-    }
-  }
-  return (name.size() == 1 ? "-" : "--") + name;
-}
-
 }  // namespace
 
 const char* ConvertHelpText() {
@@ -89,42 +81,25 @@ const char* ConvertHelpText() {
 
 ConvertOptions ParseConvertOptions(const std::vector<std::string>& arguments) {
   ConvertOptions options;
-  bool help = false;
-  bool version = false;
+  command_line::ProgramFrame frame("quorvane-convert", Help());
   command_line::OptionParser parser;
-  parser.AddSwitch({"h", "help"}, help);
-  parser.AddSwitch({"version"}, version);
+  frame.AddOptions(parser);
   parser.AddSwitch({"json"}, options.json);
   parser.AddSwitch({"skip-existing"}, options.skip_existing);
   parser.AddSwitch({"quiet"}, options.quiet);
   parser.AddSwitch({"no-lock"}, options.no_lock);
+  parser.AddSwitch({"verbose"}, options.verbose);
+  parser.AddSwitch({"keep-invalid-pictures"}, options.keep_invalid_pictures);
   parser.AddValue({"output-dir"}, options.output_dir);
 
-  if (!parser.Parse(arguments)) {
-    options.action = ConvertOptions::Action::kWrongUsage;
-    const std::vector<std::string>& unknown = parser.UnknownNames();
-    options.usage_error =
-        unknown.empty()
-            ? parser.ValueMistake()
-            : "unknown option '" + UnknownOptionAsGiven(unknown.front(), arguments) + "'";
-    return options;
-  }
-  if (help) {
-    options.action = ConvertOptions::Action::kShowHelp;
-    return options;
-  }
-  if (version) {
-    options.action = ConvertOptions::Action::kShowVersion;
-    return options;
-  }
+  options.answer = frame.AnswerAfterParsing(parser.Parse(arguments), parser);
+  if (options.answer) return options;
   options.paths = parser.Arguments();
   if (options.paths.empty()) {
-    options.action = ConvertOptions::Action::kWrongUsage;
-    options.usage_error = "no file or folder given";
+    options.answer = frame.WrongUsage("no file or folder given");
   } else if (options.output_dir && options.output_dir->empty()) {
     // An empty name names no folder; joined with the records' names, it would name the root.
-    options.action = ConvertOptions::Action::kWrongUsage;
-    options.usage_error = "empty folder name after '--output-dir'";
+    options.answer = frame.WrongUsage("empty folder name after '--output-dir'");
   }
   return options;
 }

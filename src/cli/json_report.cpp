@@ -32,6 +32,7 @@ std::string JsonReportLine(const FileReport& report) {
       {"error", StringOrNull(report.error)},
   };
   if (report.not_a_record) object["skipped"] = command_line::JsonBool(true);
+  if (report.invalid_picture) object["invalid_picture"] = command_line::JsonBool(true);
   return command_line::JsonObject(object) + '\n';
 }
 

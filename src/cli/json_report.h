@@ -18,6 +18,9 @@ struct FileReport {
   // A file of a folder that is not a measurement record and was left out; only these lines
   // carry the member "skipped" (true).
   bool not_a_record = false;
+  // A record converted with --keep-invalid-pictures whose picture was kept as stored; only
+  // these lines carry the member "invalid_picture" (true).
+  bool invalid_picture = false;
 };
 
 // The report as one line of JSON, ending in a line feed, with the members error, fields,

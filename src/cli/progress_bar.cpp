@@ -1,8 +1,12 @@
 #include "cli/progress_bar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "platform/files/path_parts.h"
 #include "text/utf8.h"
 
 namespace quorvane::cli {
@@ -11,6 +15,9 @@ namespace {
 constexpr std::size_t kMostBarCells = 24;
 constexpr std::size_t kFewestBarCells = 5;
 constexpr std::size_t kFewestNameColumns = 8;
+// How much of the folder's end a cut name keeps before its file name.
+constexpr std::size_t kFolderEndColumns = 12;
+constexpr std::string_view kCut = "...";
 
 std::string TwoDigits(long long value) {
   return std::string(value < 10 ? "0" : "") + std::to_string(value);
@@ -33,27 +40,75 @@ std::size_t Columns(char lead) {
   return static_cast<unsigned char>(lead) < 0x80 ? 1 : 2;
 }
 
-std::size_t Columns(const std::string& text) {
+std::size_t Columns(std::string_view text) {
   std::size_t columns = 0;
   for (const std::size_t start : CharacterStarts(text)) columns += Columns(text[start]);
   return columns;
 }
 
-// The end of `name` that fits in `room` columns, with "..." in front when it was cut.
-std::string NameThatFits(std::string name, std::size_t room) {
+// The end of `text` that fits in `room` columns, cut at a character's start.
+std::string_view EndThatFits(std::string_view text, std::size_t room) {
+  const std::vector<std::size_t> starts = CharacterStarts(text);
+  std::size_t start = text.size();
+  std::size_t used = 0;
+  for (auto lead = starts.rbegin(); lead != starts.rend(); ++lead) {
+    if (used + Columns(text[*lead]) > room) break;
+    used += Columns(text[*lead]);
+    start = *lead;
+  }
+  return text.substr(start);
+}
+
+// The name as the line shows it: control characters would move the cursor.
+std::string Printable(std::string name) {
   for (char& c : name) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
   }
-  if (Columns(name) <= room) return name;
-  const std::vector<std::size_t> starts = CharacterStarts(name);
-  std::size_t start = name.size();
-  std::size_t used = 3;
-  for (auto lead = starts.rbegin(); lead != starts.rend(); ++lead) {
-    if (used + Columns(name[*lead]) > room) break;
-    used += Columns(name[*lead]);
-    start = *lead;
+  return name;
+}
+
+// The file's name and the end of its folder, the columns they take when cut.
+std::size_t UsefulNameColumns(const std::string& path) {
+  const platform::PathParts parts = platform::SplitPath(path);
+  return std::min(Columns(path), kCut.size() + kFolderEndColumns + 1 + Columns(parts.name));
+}
+
+// `path` in `room` columns: whole when it fits, else "..." and the end of its folder before
+// the file's whole name, else "..." and the end of the file's name.
+std::string NameThatFits(const std::string& path, std::size_t room) {
+  if (Columns(path) <= room) return path;
+  const platform::PathParts parts = platform::SplitPath(path);
+  // The file's name with the separator before it, as the path has them.
+  const std::size_t name_start = path.size() - parts.name.size() - (parts.folder.empty() ? 0 : 1);
+  const std::string_view name = std::string_view(path).substr(name_start);
+  if (!parts.folder.empty() && kCut.size() + Columns(name) < room) {
+    const std::string_view folder = std::string_view(path).substr(0, name_start);
+    return std::string(kCut) +
+           std::string(EndThatFits(folder, room - kCut.size() - Columns(name))) + std::string(name);
   }
-  return "..." + name.substr(start);
+  return std::string(kCut) + std::string(EndThatFits(path, room - kCut.size()));
+}
+
+// The remaining time estimated from the files done, rounded up so that it never reads 0:00
+// while files remain; nothing before a file is done or any time has passed.
+std::optional<std::chrono::seconds> Remaining(const Progress& progress) {
+  if (progress.done == 0 || progress.done >= progress.total || progress.elapsed.count() <= 0) {
+    return std::nullopt;
+  }
+  const double left = std::chrono::duration<double>(progress.elapsed).count() *
+                      static_cast<double>(progress.total - progress.done) /
+                      static_cast<double>(progress.done);
+  return std::chrono::seconds(static_cast<long long>(std::ceil(left)));
+}
+
+std::string Bar(const Progress& progress, std::size_t cells) {
+  const std::size_t filled = progress.total == 0
+                                 ? cells
+                                 : std::min(progress.done, progress.total) * cells / progress.total;
+  // Appended piece by piece: GCC 12 takes the chain of "+" for overlapping copies (-Wrestrict).
+  std::string bar;
+  bar.append("[").append(filled, '#').append(cells - filled, '.').append("] ");
+  return bar;
 }
 
 }  // namespace
@@ -73,37 +128,38 @@ std::string ProgressLine(const Progress& progress, std::size_t width) {
   const std::string counts = std::to_string(progress.done) + "/" + std::to_string(progress.total);
   if (counts.size() >= room) return counts.substr(0, room);
   std::size_t left = room - counts.size();
+  // Each piece is taken when it fits in what is left, in the order of what matters most.
+  const auto take = [&left](std::size_t columns) {
+    if (columns > left) return false;
+    left -= columns;
+    return true;
+  };
 
-  std::string times = "  elapsed " + DurationText(progress.elapsed);
-  if (progress.done > 0 && progress.done < progress.total) {
-    const auto remaining = progress.elapsed *
-                           static_cast<long long>(progress.total - progress.done) /
-                           static_cast<long long>(progress.done);
-    const std::string with_remaining = times + "  remaining " + DurationText(remaining);
-    if (with_remaining.size() <= left) times = with_remaining;
+  std::string remaining;
+  if (const auto estimate = Remaining(progress)) {
+    remaining = "  remaining " + DurationText(*estimate);
+    if (!take(remaining.size())) remaining.clear();
   }
-  if (times.size() > left) times.clear();
-  left -= times.size();
-
-  std::string bar;
-  if (left >= kFewestBarCells + 3) {
-    // With a name to show, the bar takes at most half of what is left.
-    const std::size_t cells =
-        std::min(kMostBarCells,
-                 progress.current.empty() ? left - 3 : std::max(kFewestBarCells, (left - 3) / 2));
-    const std::size_t filled =
-        progress.total == 0 ? cells
-                            : std::min(progress.done, progress.total) * cells / progress.total;
-    // Appended piece by piece: GCC 12 takes the chain of "+" for overlapping copies (-Wrestrict).
-    bar.append("[").append(filled, '#').append(cells - filled, '.').append("] ");
-    left -= cells + 3;
+  const std::string current = Printable(progress.current);
+  std::size_t name_columns = 0;
+  if (!current.empty() && left >= kFewestNameColumns + 2) {
+    name_columns = std::min(UsefulNameColumns(current), left - 2);
+    take(name_columns + 2);
   }
-
-  std::string name;
-  if (left >= kFewestNameColumns + 2 && !progress.current.empty()) {
-    name = "  " + NameThatFits(progress.current, left - 2);
+  std::string elapsed =
+      "  elapsed " +
+      DurationText(std::chrono::duration_cast<std::chrono::seconds>(progress.elapsed));
+  if (!take(elapsed.size())) elapsed.clear();
+  if (name_columns > 0) {
+    const std::size_t more = std::min(Columns(current) - name_columns, left);
+    name_columns += more;
+    left -= more;
   }
-  return bar + counts + times + name;
+  const std::size_t cells = left >= kFewestBarCells + 3 ? std::min(kMostBarCells, left - 3) : 0;
+  std::string line = cells > 0 ? Bar(progress, cells) : "";
+  line += counts + elapsed + remaining;
+  if (name_columns > 0) line += "  " + NameThatFits(current, name_columns);
+  return line;
 }
 
 ProgressBar::ProgressBar(platform::OutputDescriptor& terminal, std::size_t total, std::size_t width)
@@ -123,8 +179,8 @@ void ProgressBar::Resize(std::size_t width) {
 }
 
 void ProgressBar::Draw() {
-  progress_.elapsed =
-      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start_);
+  progress_.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start_);
   terminal_.Write("\r\033[K" + ProgressLine(progress_, width_));
   shown_ = true;
 }

@@ -12,13 +12,15 @@ namespace quorvane::cli {
 struct Progress {
   std::size_t done = 0;
   std::size_t total = 0;
-  std::chrono::seconds elapsed{0};
+  std::chrono::milliseconds elapsed{0};
   std::string current;  // UTF-8
 };
 
 // The progress line for a terminal `width` columns wide: "[###...] done/total  elapsed
-// m:ss  remaining m:ss  name". It stays short of the last column, so it never wraps; on a
-// narrow terminal the name, then the bar, then the times give way.
+// m:ss  remaining m:ss  name". It stays short of the last column, so it never wraps. The
+// remaining time is shown once there is an estimate: some time has passed over a file done.
+// What a narrow terminal keeps, from first to last: the counts, the remaining time, the
+// file's name with the end of its folder, the elapsed time, the rest of the path, a bar.
 std::string ProgressLine(const Progress& progress, std::size_t width);
 
 // A one-line progress display on a terminal, redrawn in place; Clear() removes it before

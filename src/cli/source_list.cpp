@@ -33,8 +33,7 @@ bool ListFolder(const SourceFile& folder, const LeftOutFolder& left_out,
   bool all_read = true;
   for (const platform::FolderEntry& entry : listing.entries) {
     const std::string relative_path =
-        (folder.relative_path.empty() ? "" : folder.relative_path + "/") +
-        platform::SplitPath(entry.path).name;
+        platform::JoinPath(folder.relative_path, platform::SplitPath(entry.path).name);
     switch (entry.kind) {
       case platform::FolderEntry::Kind::kFolder:
         if (!left_out || platform::IdentityOf(entry.path) != left_out) {
@@ -47,7 +46,10 @@ bool ListFolder(const SourceFile& folder, const LeftOutFolder& left_out,
         break;
       case platform::FolderEntry::Kind::kFile:
         if (!conversion::IsConvertedRecordName(entry.path) && !IsSaveTemporaryName(entry.path)) {
-          if (entry.size < records::MeasurementLayout::kSize) {
+          // A link may lead into the output folder, which the walk does not enter.
+          if (left_out && platform::LiesWithin(entry.path, *left_out)) {
+            if (events.inside_output_folder) events.inside_output_folder(entry.path);
+          } else if (entry.size < records::MeasurementLayout::kSize) {
             not_records.push_back(entry.path);
           } else {
             files.push_back({entry.path, relative_path});

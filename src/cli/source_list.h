@@ -16,8 +16,9 @@ struct SourceListEvents {
   std::function<void(const std::string& path)> not_a_record;
   // A folder, read without trouble, that holds nothing to convert.
   std::function<void(const std::string& folder)> nothing_to_convert;
-  // A file or folder of the command line that is the output folder or lies inside it, so not
-  // taken: what is saved there is never converted again.
+  // A file or folder of the command line, or a file of a walked folder (through a link), that
+  // is the output folder or lies inside it, so not taken: what is saved there is never
+  // converted again.
   std::function<void(const std::string& path)> inside_output_folder;
 };
 
@@ -34,7 +35,8 @@ struct SourceFile {
 // folder for every regular file below it, recursively and in byte order of the paths, that
 // is at least one measurement record long and neither a converted record nor a save's
 // temporary file. Links to folders are not followed, so a link that points back up cannot
-// loop. With an `output_folder`, nothing inside it is taken: a walk does not enter it.
+// loop. With an `output_folder`, nothing inside it is taken: a walk does not enter it, and a
+// link that leads into it is told as inside it.
 std::vector<SourceFile> ExpandSources(const std::vector<std::string>& paths,
                                       const SourceListEvents& events,
                                       const std::string& output_folder = {});

@@ -21,6 +21,7 @@ bool OptionParser::Parse(const std::vector<std::string>& arguments) {
   found_.clear();
   arguments_.clear();
   unknown_names_.clear();
+  first_unknown_as_typed_.clear();
   value_mistake_.clear();
   bool correct = true;
   bool options_ended = false;
@@ -30,9 +31,14 @@ bool OptionParser::Parse(const std::vector<std::string>& arguments) {
       arguments_.push_back(argument);
     } else if (argument == "--") {
       options_ended = true;
-    } else if (argument.starts_with("--")) {
-      const std::string name = argument.substr(2, argument.find('=', 2) - 2);
-      if (!Register(name) || !TakeValue(name, argument, next, arguments)) correct = false;
+    } else if (argument.starts_with("--") ||
+               (single_dash_words_ && argument.size() > 1 && argument[0] == '-')) {
+      const std::size_t dashes = argument.starts_with("--") ? 2 : 1;
+      const std::string name = argument.substr(dashes, argument.find('=', dashes) - dashes);
+      if (!Register(name, std::string_view(argument).substr(0, dashes)) ||
+          !TakeValue(name, argument, next, arguments)) {
+        correct = false;
+      }
     } else if (argument.size() > 1 && argument[0] == '-') {
       if (!ParseShortOptions(argument, next, arguments)) correct = false;
     } else {
@@ -50,9 +56,10 @@ const OptionParser::Option* OptionParser::Find(const std::string& name) const {
   return option == options_.end() ? nullptr : &*option;
 }
 
-bool OptionParser::Register(const std::string& name) {
+bool OptionParser::Register(const std::string& name, std::string_view dashes) {
   const Option* option = Find(name);
   if (option == nullptr) {
+    if (unknown_names_.empty()) first_unknown_as_typed_ = std::string(dashes) + name;
     unknown_names_.push_back(name);
     return false;
   }
@@ -66,7 +73,7 @@ bool OptionParser::ParseShortOptions(const std::string& argument, std::size_t& n
   std::string name;
   for (std::size_t at = 1; at < argument.size(); ++at) {
     name = argument.substr(at, 1);
-    if (!Register(name)) {
+    if (!Register(name, "-")) {
       correct = false;
       continue;
     }
@@ -118,16 +125,9 @@ void OptionParser::SetVariables() const {
   }
 }
 
-std::string OptionParser::UsageErrorLine(const std::vector<std::string>& arguments) const {
+std::string OptionParser::UsageErrorLine() const {
   if (unknown_names_.empty()) return value_mistake_;
-  const std::string long_form = "--" + unknown_names_.front();
-  for (const std::string& argument : arguments) {
-    if (argument == "--") break;
-    if (argument == long_form || argument.starts_with(long_form + "=")) {
-      return "unknown option '" + long_form + "'";
-    }
-  }
-  return "unknown option '-" + unknown_names_.front() + "'";
+  return "unknown option '" + first_unknown_as_typed_ + "'";
 }
 
 }  // namespace quorvane::command_line

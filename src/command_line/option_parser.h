@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvane::command_line {
@@ -14,9 +15,14 @@ namespace quorvane::command_line {
 // - options may come after other arguments; "--" ends the options, and "-" alone is an
 //   argument;
 // - names match exactly, without abbreviations, and arguments keep their bytes.
-// A mistake does not stop the reading, so that the first unknown option can be named.
+// The window alone reads "-name" as one option, as its toolkit does (ReadSingleDashWordsAsNames).
+// A mistake does not stop the reading, so that the first unknown option can be named as the
+// user typed it.
 class OptionParser {
  public:
+  // Reads "-name" as the long option "name" rather than as a group of letters, as programs
+  // that take the window toolkit's options ("-platform NAME") must.
+  void ReadSingleDashWordsAsNames() { single_dash_words_ = true; }
   // A switch: `is_set` tells whether it was given.
   void AddSwitch(std::vector<std::string> names, bool& is_set);
   // An option with a value: `values` gets every value given, in order.
@@ -38,9 +44,9 @@ class OptionParser {
   const std::string& ValueMistake() const { return value_mistake_; }
 
   // Why Parse() failed, as the line that follows the program's name: "unknown option '--x'"
-  // for the first unknown option (spelt with two dashes when an argument before "--" is
-  // "--x" or starts with "--x=", else with one), or else the mistake with a value.
-  std::string UsageErrorLine(const std::vector<std::string>& arguments) const;
+  // for the first unknown option, spelt as it was typed ("--x" for "--x=1", "-x" for the x of
+  // "-bx"), or else the mistake with a value.
+  std::string UsageErrorLine() const;
 
  private:
   struct Option {
@@ -56,8 +62,8 @@ class OptionParser {
   };
 
   const Option* Find(const std::string& name) const;
-  // Notes the option `name` as given; false when there is no such option.
-  bool Register(const std::string& name);
+  // Notes the option `name`, typed with `dashes`, as given; false when there is no such option.
+  bool Register(const std::string& name, std::string_view dashes);
   bool ParseShortOptions(const std::string& argument, std::size_t& next,
                          const std::vector<std::string>& arguments);
   // Takes the value of the option `name` given in `argument`: after its "=", or else the
@@ -70,7 +76,9 @@ class OptionParser {
   std::vector<Found> found_;
   std::vector<std::string> arguments_;
   std::vector<std::string> unknown_names_;
+  std::string first_unknown_as_typed_;
   std::string value_mistake_;
+  bool single_dash_words_ = false;
 };
 
 }  // namespace quorvane::command_line

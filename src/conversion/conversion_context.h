@@ -74,6 +74,12 @@ class ConversionContext {
   bool LocksZokaFolder() const { return locks_zoka_folder_; }
   void SetLocksZokaFolder(bool locks) { locks_zoka_folder_ = locks; }
 
+  // Whether a record whose stored picture is not a valid bitmap is converted all the same, its
+  // picture exported as it is and neither loaded nor saved back. Off unless the user asks, for
+  // archives where a damaged picture would otherwise cost the spectrum.
+  bool KeepsInvalidPictures() const { return keeps_invalid_pictures_; }
+  void SetKeepsInvalidPictures(bool keeps) { keeps_invalid_pictures_ = keeps; }
+
   // The clock that dates the converted records: the system's local date by default.
   using Clock = std::function<std::time_t()>;
   void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -89,6 +95,7 @@ class ConversionContext {
   StampNames names_;
   picture::PictureDecoding pictures_;
   bool locks_zoka_folder_ = true;
+  bool keeps_invalid_pictures_ = false;
   Clock clock_;  // none: the system's local date (TodayAsDayNumber)
 
   platform::LargePagesPtr<ConversionState> state_;

@@ -36,6 +36,9 @@ struct ConversionState {
   // a conversion that stopped early or was given up before it read the file. The save
   // command writes only such a record.
   std::optional<std::string> CompletedSourcePath;
+  // Whether this conversion kept the record's picture as stored, the picture not being a valid
+  // bitmap (only where the context says such pictures are kept).
+  bool PictureKeptInvalid = false;
 };
 
 }  // namespace quorvane::conversion

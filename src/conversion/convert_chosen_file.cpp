@@ -33,6 +33,7 @@ ConversionOutcome ConvertChosenFile(ConversionContext& context, ResultView& view
   if (native_path.size() > kMaxSourcePathLength) {
     // Nothing of the previous file may be saved under this name either.
     context.State().CompletedSourcePath.reset();
+    context.State().PictureKeptInvalid = false;
     view.ShowMessage(
         "The path of the chosen file is longer than 255 characters and cannot be "
         "opened: " +

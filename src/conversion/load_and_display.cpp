@@ -124,7 +124,7 @@ void ShowLoadedRecord(ConversionContext& context, ResultView& view) {
   ConversionState& state = context.State();
   const TMeasurementRecord& record = state.SourceRecord;
   ExportPicture(context, view, record);
-  view.ShowPicture(ResaveExportedPicture(context));
+  ShowExportedPicture(context, view);
 
   WorkingParameters& p = state.Parameters;
   p = {record.X1(), record.X2(), record.Y1(), record.Y2(),

@@ -119,7 +119,7 @@ void WriteNormalisedFile(ConversionContext& context, std::int32_t count) {
     const long double intensity = Divide(state.YValues[entry], state.NormFactor);
     line.clear();
     AppendFixedPointText(line, state.XValues[entry], kPositionWidth, kPositionDecimals);
-    line += "  ";
+    line.append(2, ' ');
     AppendFixedPointText(line, intensity, kIntensityWidth, kIntensityDecimals);
     file.WriteLine(line);
     RaiseIfIoResultPending(context.Io());

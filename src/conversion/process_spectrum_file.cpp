@@ -6,6 +6,7 @@ bool ProcessSpectrumFile(ConversionContext& context, ResultView& view) {
   ConversionState& state = context.State();
   // Until this conversion has run to its end, ConvertedRecord holds nothing that may be saved.
   state.CompletedSourcePath.reset();
+  state.PictureKeptInvalid = false;
   if (!LoadSourceRecord(context, view)) return false;
   {
     // The picture and the scratch files have fixed names in ZOKA: no other conversion may

@@ -31,6 +31,18 @@ std::span<const std::uint8_t> ResaveExportedPicture(ConversionContext& context) 
   return buffers.picture_written;
 }
 
+void ShowExportedPicture(ConversionContext& context, ResultView& view) {
+  std::span<const std::uint8_t> picture;
+  try {
+    picture = ResaveExportedPicture(context);
+  } catch (const EInvalidGraphic&) {
+    if (!context.KeepsInvalidPictures()) throw;
+    context.State().PictureKeptInvalid = true;
+    return;
+  }
+  view.ShowPicture(picture);
+}
+
 std::span<const std::uint8_t> PictureToExport(ConversionContext& context,
                                               std::span<const std::uint8_t> picture) {
   KeptBuffers& buffers = context.Buffers();

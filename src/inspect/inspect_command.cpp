@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kAllDone = 0;
 constexpr int kSomethingFailed = 1;
-constexpr int kWrongUsage = 2;
 
 // Runs `step`; the text of the error that ended it, if one did. The one place where the
 // inspector turns an escaped error into the line it prints.
@@ -42,8 +41,8 @@ bool WriteOutputs(const InspectOptions& options, PlotWriter plots, const std::st
       all_written = false;
     }
   };
-  if (options.plot) {
-    attempt(*options.plot, [&] { plots(*options.plot, PlotModelOf(file, record)); });
+  for (const std::string& path : options.plots) {
+    attempt(path, [&] { plots(path, PlotModelOf(file, record)); });
   }
   for (const std::string& path : options.exports) {
     attempt(path, [&] { WriteExport(path, file, record, encoding); });
@@ -55,15 +54,13 @@ bool WriteOutputs(const InspectOptions& options, PlotWriter plots, const std::st
 
 int RunInspect(const std::vector<std::string>& arguments, PlotWriter plots, StandardOutput& out,
                std::ostream& error) {
-  InspectOptions options;
-  const bool can_plot = plots != nullptr;
-  if (const auto usage = FailureOf([&] { options = ParseInspectOptions(arguments, can_plot); })) {
-    error << "quorvane-inspect: " << *usage << "\n"
-          << "Try 'quorvane-inspect --help'.\n";
-    return kWrongUsage;
-  }
-  if (options.help || options.version) {
-    out.Write(options.help ? UsageText(can_plot) : VersionText());
+  const InspectOptions options = ParseInspectOptions(arguments, plots != nullptr);
+  if (const auto& answer = options.answer) {
+    if (answer->ToStandardError()) {
+      error << answer->text;
+      return answer->ExitStatus();
+    }
+    out.Write(answer->text);
     return out.state() == StandardOutput::State::kFailed ? kSomethingFailed : kAllDone;
   }
 

@@ -1,12 +1,10 @@
 #include "inspect/inspect_options.h"
 
-#include <filesystem>
-
 #include "command_line/option_parser.h"
 #include "inspect/export_file.h"
 #include "inspect/inspect_errors.h"
 #include "inspect/plot_format.h"
-#include "quorvane_version.h"
+#include "platform/files/file_identity.h"
 
 namespace quorvane::inspect {
 namespace {
@@ -39,7 +37,8 @@ Options:
 constexpr const char* kPlotUsage =
     R"(      --plot PICTURE    draw the spectrum of the one FILE as PICTURE, an SVG or PNG
                         image by its extension (.svg, .png); a converted record shows
-                        its normalised and its unscaled spectrum in two panels
+                        its normalised and its unscaled spectrum in two panels; may be
+                        given more than once
 )";
 constexpr const char* kNoPlotUsage =
     R"(      --plot PICTURE    not in this build, which has no plots (exit status 2)
@@ -64,18 +63,19 @@ Exit status:
 constexpr const char* kNoPlots = "this build has no plots: --plot is not available";
 
 bool SameFile(const std::string& a, const std::string& b) {
-  std::error_code ignored;
-  return a == b || std::filesystem::equivalent(a, b, ignored);
+  if (a == b) return true;
+  const auto identity = platform::IdentityOf(a);
+  return identity && identity == platform::IdentityOf(b);
 }
 
 void CheckOutputs(const InspectOptions& options) {
   std::vector<std::string> outputs = options.exports;
-  if (options.plot) {
+  for (const std::string& plot : options.plots) {
     PlotFormat format = PlotFormat::kSvg;
-    if (!PlotFormatOf(*options.plot, format)) {
-      throw UsageError("the plot's name must end in .svg or .png: '" + *options.plot + "'");
+    if (!PlotFormatOf(plot, format)) {
+      throw UsageError("the plot's name must end in .svg or .png: '" + plot + "'");
     }
-    outputs.push_back(*options.plot);
+    outputs.push_back(plot);
   }
   for (const std::string& file : options.exports) {
     ExportFormat format = ExportFormat::kCsv;
@@ -101,37 +101,40 @@ void CheckOutputs(const InspectOptions& options) {
   }
 }
 
+std::string HelpText(bool can_plot) {
+  return kUsageBeforePlot + std::string(can_plot ? kPlotUsage : kNoPlotUsage) + kUsageAfterPlot;
+}
+
+// The options of a line that the parser took; throws UsageError for one that asks for what
+// cannot be done.
+void CheckOptions(InspectOptions& options, bool no_json, bool can_plot) {
+  if (!options.plots.empty() && !can_plot) throw UsageError(kNoPlots);
+  options.json = !no_json;
+  if (options.files.empty()) throw UsageError("no FILE given");
+  CheckOutputs(options);
+}
+
 }  // namespace
 
 InspectOptions ParseInspectOptions(const std::vector<std::string>& arguments, bool can_plot) {
   InspectOptions options;
   bool no_json = false;
-  std::vector<std::string> plots;
+  command_line::ProgramFrame frame("quorvane-inspect", HelpText(can_plot));
   command_line::OptionParser parser;
-  parser.AddSwitch({"h", "help"}, options.help);
-  parser.AddSwitch({"version"}, options.version);
-  parser.AddValues({"plot"}, plots);
+  frame.AddOptions(parser);
+  parser.AddValues({"plot"}, options.plots);
   parser.AddValues({"export"}, options.exports);
   parser.AddSwitch({"no-json"}, no_json);
 
-  if (!parser.Parse(arguments)) throw UsageError(parser.UsageErrorLine(arguments));
-  if (options.help || options.version) return options;
-  if (!plots.empty() && !can_plot) throw UsageError(kNoPlots);
-  options.json = !no_json;
-  if (plots.size() > 1) throw UsageError("--plot is given twice");
-  if (!plots.empty()) options.plot = plots.front();
+  options.answer = frame.AnswerAfterParsing(parser.Parse(arguments), parser);
+  if (options.answer) return options;
   options.files = parser.Arguments();
-  if (options.files.empty()) throw UsageError("no FILE given");
-  CheckOutputs(options);
+  try {
+    CheckOptions(options, no_json, can_plot);
+  } catch (const UsageError& mistake) {
+    options.answer = frame.WrongUsage(mistake.Message());
+  }
   return options;
-}
-
-std::string VersionText() {
-  return std::string("quorvane-inspect ") + QUORVANE_VERSION + "\n" + QUORVANE_COPYRIGHT_LINES;
-}
-
-std::string UsageText(bool can_plot) {
-  return kUsageBeforePlot + std::string(can_plot ? kPlotUsage : kNoPlotUsage) + kUsageAfterPlot;
 }
 
 }  // namespace quorvane::inspect

@@ -1,33 +1,17 @@
 #include "inspect/output_file.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
-#include <system_error>
 
 #include "inspect/inspect_errors.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/path_parts.h"
 #include "platform/io_error_texts.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
 
 namespace quorvane::inspect {
 namespace {
-
-// A picture or export named by a link replaces the file the link leads to, even one yet to
-// be made, and the link stays, as an editor's save does. A link that cannot be followed to
-// its end is left to the save, which refuses it.
-std::string FileToReplace(const std::string& path) {
-  constexpr int kMostLinks = 40;  // as the system follows them
-  std::filesystem::path file = path;
-  std::error_code error;
-  for (int links = 0; links < kMostLinks && std::filesystem::is_symlink(file, error); ++links) {
-    const std::filesystem::path target = std::filesystem::read_symlink(file, error);
-    if (error) return path;
-    file = target.is_absolute() ? target : file.parent_path() / target;
-  }
-  return file.string();
-}
 
 // Why a save failed, in the system's words; a write that stored fewer bytes than asked has
 // none of its own.
@@ -45,7 +29,10 @@ void SaveOutputFile(const std::string& path, const std::string& bytes) {
   platform::IoResult io;
   const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                            bytes.size());
-  if (!platform::ReplaceFileAtomically(FileToReplace(path), data, io)) {
+  // A picture or export named by a link replaces the file the link leads to, even one yet to
+  // be made, and the link stays, as an editor's save does. A link that cannot be followed to
+  // its end is left to the save, which refuses it.
+  if (!platform::ReplaceFileAtomically(platform::PathALinkLeadsTo(path), data, io)) {
     throw ExportError("Cannot write: " + WhyNotSaved(io.Fetch()));
   }
 }

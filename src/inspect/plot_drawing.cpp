@@ -100,34 +100,78 @@ void DrawCurves(QPainter& painter, const QRectF& frame, const PlotPanel& panel, 
   painter.save();
   painter.setClipRect(frame);
   for (const PlotSeries& series : panel.series) {
-    QPolygonF line;
-    for (const SpectrumPoint& point : series.points) {
-      line << QPointF(PixelX(frame, x_axis, point.position),
-                      PixelY(frame, y_axis, point.intensity));
-    }
     painter.setPen(QPen(QColor(QString::fromStdString(series.colour)), 1.5));
-    painter.drawPolyline(line);
+    painter.drawPolyline(CurveInFrame(frame, series, x_axis, y_axis));
   }
   painter.restore();
 }
 
-// A boxed key in the frame's top right corner: a stroke of each series' colour and its name
-// with its number of points.
-void DrawLegend(QPainter& painter, const QRectF& frame, const PlotPanel& panel) {
-  constexpr double kStroke = 24;
-  const QFontMetricsF metrics(painter.font());
-  const double row = metrics.height() + 4;
+constexpr double kLegendStroke = 24;
+
+// Each series' name with its number of points, as the legend shows it.
+std::vector<QString> LegendNames(const PlotPanel& panel) {
   std::vector<QString> names;
-  double widest = 0;
   for (const PlotSeries& series : panel.series) {
     names.push_back(QString::fromStdString(series.name) + " (" +
                     QString::number(series.points.size()) + " points)");
-    widest = std::max(widest, metrics.horizontalAdvance(names.back()));
   }
-  const double width = kLegendPadding * 3 + kStroke + widest;
-  const double height = kLegendPadding * 2 + row * static_cast<double>(names.size());
-  const QRectF box(frame.right() - kLegendPadding - width, frame.top() + kLegendPadding, width,
-                   height);
+  return names;
+}
+
+double LegendRow(const QFontMetricsF& metrics) {
+  return metrics.height() + 4;
+}
+
+QSizeF LegendSize(const PlotPanel& panel, const QFontMetricsF& metrics) {
+  double widest = 0;
+  const std::vector<QString> names = LegendNames(panel);
+  for (const QString& name : names) widest = std::max(widest, metrics.horizontalAdvance(name));
+  return {kLegendPadding * 3 + kLegendStroke + widest,
+          kLegendPadding * 2 + LegendRow(metrics) * static_cast<double>(names.size())};
+}
+
+// Whether the segment from `a` to `b` passes through `box`, by clipping it to the box's
+// sides one after the other (Liang and Barsky).
+bool SegmentMeets(QPointF a, QPointF b, const QRectF& box) {
+  double enter = 0;
+  double leave = 1;
+  const double dx = b.x() - a.x();
+  const double dy = b.y() - a.y();
+  const double steps[4][2] = {{-dx, a.x() - box.left()},
+                              {dx, box.right() - a.x()},
+                              {-dy, a.y() - box.top()},
+                              {dy, box.bottom() - a.y()}};
+  for (const auto& [step, room] : steps) {
+    if (step == 0) {
+      if (room < 0) return false;  // parallel to this side and outside it
+      continue;
+    }
+    const double at = room / step;
+    if (step < 0) {
+      enter = std::max(enter, at);
+    } else {
+      leave = std::min(leave, at);
+    }
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+bool CurvesMeet(const std::vector<QPolygonF>& curves, const QRectF& box) {
+  for (const QPolygonF& curve : curves) {
+    if (curve.size() == 1 && box.contains(curve.front())) return true;
+    for (qsizetype i = 1; i < curve.size(); ++i) {
+      if (SegmentMeets(curve[i - 1], curve[i], box)) return true;
+    }
+  }
+  return false;
+}
+
+// A boxed key: a stroke of each series' colour and its name with its number of points.
+void DrawLegend(QPainter& painter, const QRectF& box, const PlotPanel& panel) {
+  const QFontMetricsF metrics(painter.font());
+  const double row = LegendRow(metrics);
+  const std::vector<QString> names = LegendNames(panel);
   painter.setPen(QPen(kGridColour.darker(130), 1));
   painter.setBrush(Qt::white);
   painter.drawRect(box);
@@ -136,8 +180,8 @@ void DrawLegend(QPainter& painter, const QRectF& frame, const PlotPanel& panel) 
     const double y = box.top() + kLegendPadding + row * (static_cast<double>(i) + 0.5);
     const double x = box.left() + kLegendPadding;
     painter.setPen(QPen(QColor(QString::fromStdString(panel.series[i].colour)), 2));
-    painter.drawLine(QPointF(x, y), QPointF(x + kStroke, y));
-    DrawText(painter, {x + kStroke + kLegendPadding, y}, names[i], Horizontal::kLeft,
+    painter.drawLine(QPointF(x, y), QPointF(x + kLegendStroke, y));
+    DrawText(painter, {x + kLegendStroke + kLegendPadding, y}, names[i], Horizontal::kLeft,
              Vertical::kMiddle);
   }
 }
@@ -161,6 +205,40 @@ std::vector<double> Intensities(const PlotPanel& panel) {
 }
 
 }  // namespace
+
+QPolygonF CurveInFrame(const QRectF& frame, const PlotSeries& series, const Axis& x_axis,
+                       const Axis& y_axis) {
+  QPolygonF line;
+  for (const SpectrumPoint& point : series.points) {
+    line << QPointF(PixelX(frame, x_axis, point.position), PixelY(frame, y_axis, point.intensity));
+  }
+  return line;
+}
+
+PanelPlace PlacePanel(const QRectF& frame, const PlotPanel& panel, const Axis& x_axis,
+                      QSizeF legend_size) {
+  const Axis y_axis = AxisCovering(Intensities(panel));
+  std::vector<QPolygonF> curves;
+  for (const PlotSeries& series : panel.series) {
+    curves.push_back(CurveInFrame(frame, series, x_axis, y_axis));
+  }
+  // Clear of the curves by half a pen's width and more.
+  constexpr double kClearance = 2;
+  const double left = frame.left() + kLegendPadding;
+  const double right = frame.right() - kLegendPadding - legend_size.width();
+  const double top = frame.top() + kLegendPadding;
+  const double bottom = frame.bottom() - kLegendPadding - legend_size.height();
+  for (const QPointF corner :
+       {QPointF(right, top), QPointF(left, top), QPointF(right, bottom), QPointF(left, bottom)}) {
+    const QRectF legend(corner, legend_size);
+    if (!CurvesMeet(curves, legend.adjusted(-kClearance, -kClearance, kClearance, kClearance))) {
+      return {frame, legend};
+    }
+  }
+  QRectF lowered = frame;
+  lowered.setTop(frame.top() + legend_size.height() + kLegendPadding);
+  return {lowered, QRectF(QPointF(right, frame.top()), legend_size)};
+}
 
 PlotLayout LayoutFor(std::size_t panel_count) {
   const std::size_t panels = std::max<std::size_t>(panel_count, 1);
@@ -190,7 +268,9 @@ void DrawPlot(const PlotModel& model, const PlotLayout& layout, QPainter& painte
   const Axis x_axis = AxisFitted(Positions(model));
   for (std::size_t i = 0; i < model.panels.size() && i < layout.frames.size(); ++i) {
     const PlotPanel& panel = model.panels[i];
-    const QRectF& frame = layout.frames[i];
+    const PanelPlace place = PlacePanel(layout.frames[i], panel, x_axis,
+                                        LegendSize(panel, QFontMetricsF(painter.font())));
+    const QRectF& frame = place.frame;
     const Axis y_axis = AxisCovering(Intensities(panel));
     const bool lowest = i + 1 == layout.frames.size();
     DrawPositionTicks(painter, frame, x_axis, lowest);
@@ -199,7 +279,7 @@ void DrawPlot(const PlotModel& model, const PlotLayout& layout, QPainter& painte
     painter.setPen(QPen(kFrameColour, 1));
     painter.drawRect(frame);
     DrawIntensityLabel(painter, frame, panel.intensity_label);
-    DrawLegend(painter, frame, panel);
+    DrawLegend(painter, place.legend, panel);
   }
   const QRectF& last = layout.frames.back();
   DrawText(painter, {last.center().x(), layout.size.height() - kTextGap * 2.0}, "Position",

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPainter>
+#include <QPolygonF>
 #include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <vector>
 
 #include "inspect/plot_model.h"
@@ -17,6 +19,21 @@ struct PlotLayout {
 };
 
 PlotLayout LayoutFor(std::size_t panel_count);
+
+// A series' points as the painter draws them in `frame`.
+QPolygonF CurveInFrame(const QRectF& frame, const PlotSeries& series, const Axis& x_axis,
+                       const Axis& y_axis);
+
+// Where a panel's curves and its legend of `legend_size` go, given the panel's `frame`: the
+// legend in the first corner of the frame, from the top right on, that no curve passes
+// through; when every corner is crossed, above the curves, the frame giving up the legend's
+// height at its top. Either way the legend covers no data.
+struct PanelPlace {
+  QRectF frame;
+  QRectF legend;
+};
+PanelPlace PlacePanel(const QRectF& frame, const PlotPanel& panel, const Axis& x_axis,
+                      QSizeF legend_size);
 
 // Draws the title, each panel's frame, ticks, tick labels, axis labels, curves and legend
 // onto a white page of the layout's size. Every text is placed by its baseline, measured

@@ -114,17 +114,30 @@ TEST(ConvertCommand, ReportsComeInTheOrderOfTheFilesWhateverTheirSavesCameTo) {
 
 // Lab folders hold notes, tables and pictures beside the records: a walk leaves out whatever is
 // shorter than a record and counts it, while a file named on its own is still converted.
+// The summary names the first few of them, every one with --verbose; the JSON lines each.
 TEST(ConvertCommand, AWalkCountsFilesShorterThanARecordInsteadOfFailingThem) {
   struct Case {
     std::vector<std::string> short_files;  // below the folder "lab"
-    std::string summary;
+    std::string options;
+    std::string summary;  // the folder's path written "LAB/"
   };
   const std::vector<Case> cases = {
-      {{"README.txt"}, "converted 1, failed 1, skipped 0. 1 file is not a measurement record\n"},
+      {{"README.txt"},
+       "",
+       "converted 1, failed 1, skipped 0. 1 file is not a measurement record\n"
+       "  LAB/README.txt\n"},
       {{"sub/photo.png", "data.csv", "empty", "one-short.dat"},
-       "converted 1, failed 1, skipped 0. 4 files are not measurement records\n"},
+       "",
+       "converted 1, failed 1, skipped 0. 4 files are not measurement records\n"
+       "  LAB/data.csv\n  LAB/empty\n  LAB/one-short.dat\n"
+       "  and 1 more (--verbose names them all)\n"},
+      {{"sub/photo.png", "data.csv", "empty", "one-short.dat"},
+       "--verbose",
+       "converted 1, failed 1, skipped 0. 4 files are not measurement records\n"
+       "  LAB/data.csv\n  LAB/empty\n  LAB/one-short.dat\n  LAB/sub/photo.png\n"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.options + " " + std::to_string(c.short_files.size()));
     TempDrive drive;
     fs::create_directories(drive.File("lab/sub"));
     GoodRecord().WriteTo(drive.File("lab/sub/record.dat"));
@@ -132,12 +145,18 @@ TEST(ConvertCommand, AWalkCountsFilesShorterThanARecordInsteadOfFailingThem) {
       const std::size_t size = name == "empty" ? 0 : name == "one-short.dat" ? 3'054'543 : 100;
       testing::WriteFileBytes(drive.File("lab/" + name), std::vector<std::uint8_t>(size, 'x'));
     }
+    std::string summary = c.summary;
+    for (std::size_t at = summary.find("LAB/"); at != std::string::npos;
+         at = summary.find("LAB/", at)) {
+      summary.replace(at, 4, drive.File("lab/"));
+    }
     GoodRecord().WriteTo(drive.File("named.dat"), 0, 100);
-    const FullRun run = RunCapturingErrors(
-        drive, "--json " + Quoted(drive.File("lab")) + " " + Quoted(drive.File("named.dat")));
+    const FullRun run =
+        RunCapturingErrors(drive, c.options + " --json " + Quoted(drive.File("lab")) + " " +
+                                      Quoted(drive.File("named.dat")));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, drive.File("lab/sub/record.dat") + ": Saved in the same directory\n" +
-                              drive.File("named.dat") + ": Too old file\n" + c.summary);
+                              drive.File("named.dat") + ": Too old file\n" + summary);
     std::vector<std::string> sorted = c.short_files;
     std::sort(sorted.begin(), sorted.end());
     ASSERT_EQ(run.lines.size(), sorted.size() + 2);

@@ -37,12 +37,26 @@ std::vector<std::uint8_t> LoneRunResult(const TempDrive& drive, const std::strin
 struct StopCase {
   int signal_number;
   int exit_status;
+  std::vector<std::string> options;
+  const char* how_to_go_on;  // the line after the program's name
 };
 
 // The child is held with SIGSTOP while the signal is sent, so the signal surely arrives with
 // files left to do, however fast the machine is.
 TEST(ConvertCommand, ASignalStopsTheBatchAfterTheFilesAtHandWithNoPartialFile) {
-  for (const StopCase stop : {StopCase{SIGINT, 130}, StopCase{SIGTERM, 143}}) {
+  const StopCase stops[] = {
+      {SIGINT,
+       130,
+       {},
+       "to go on, run the command again with --skip-existing, which leaves out "
+       "the files converted already"},
+      {SIGTERM,
+       143,
+       {"--skip-existing"},
+       "to go on, run the same command again; --skip-existing "
+       "leaves out the files converted already"},
+  };
+  for (const StopCase& stop : stops) {
     SCOPED_TRACE(stop.signal_number);
     TempDrive drive;
     const auto before = LoneRunResult(drive, "lone-before.dat");
@@ -53,7 +67,9 @@ TEST(ConvertCommand, ASignalStopsTheBatchAfterTheFilesAtHandWithNoPartialFile) {
     }
     ChildSetup setup;
     setup.standard_error = drive.File("errors.txt");
-    ChildProgram child({drive.File("in")}, setup);
+    std::vector<std::string> arguments = stop.options;
+    arguments.push_back(drive.File("in"));
+    ChildProgram child(arguments, setup);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (CountConverted(drive.File("in")) == 0 && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -82,7 +98,8 @@ TEST(ConvertCommand, ASignalStopsTheBatchAfterTheFilesAtHandWithNoPartialFile) {
     const std::string summary =
         "converted " + std::to_string(converted) + ", failed 0, skipped 0\n";
     EXPECT_NE(errors.find("quorvane-convert: interrupted; " + std::to_string(kFiles - converted) +
-                          " files not converted\n" + summary),
+                          " files not converted\nquorvane-convert: " + stop.how_to_go_on + "\n" +
+                          summary),
               std::string::npos)
         << errors;
   }

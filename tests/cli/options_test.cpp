@@ -41,9 +41,10 @@ std::string HelpFixture() {
 TEST(ConvertOptions, HelpDescribesUsageOptionsAndExitStatusForHelp2man) {
   const std::string help = HelpFixture();
   EXPECT_EQ(help.rfind("Usage: quorvane-convert [OPTION]... FILE|FOLDER...\n", 0), 0u);
-  for (const char* start : {"\nOptions:\n", "\n  -h, --help", "\n      --version", "\n      --json",
-                            "\n      --skip-existing", "\n      --quiet", "\n      --no-lock",
-                            "\n      --output-dir DIR\n", "\nExit status:\n"}) {
+  for (const char* start :
+       {"\nOptions:\n", "\n  -h, --help", "\n      --version", "\n      --json",
+        "\n      --skip-existing", "\n      --quiet", "\n      --no-lock", "\n      --verbose",
+        "\n      --keep-invalid-pictures\n", "\n      --output-dir DIR\n", "\nExit status:\n"}) {
     EXPECT_NE(help.find(start), std::string::npos) << start;
   }
 }
@@ -124,14 +125,15 @@ TEST(ConvertOptions, HelpVersionAndWrongUsageAreAnsweredByteForByte) {
     const ConvertOptions options = ParseConvertOptions(c.arguments);
     const CommandOutcome outcome = RunInProcess(c.arguments);
     EXPECT_EQ(outcome.out, c.out);
+    ASSERT_TRUE(options.answer.has_value());
     if (c.reason.empty()) {
-      EXPECT_EQ(options.action, c.out == kHelp ? ConvertOptions::Action::kShowHelp
-                                               : ConvertOptions::Action::kShowVersion);
+      EXPECT_EQ(options.answer->kind, c.out == kHelp ? command_line::FrameAnswer::Kind::kHelp
+                                                     : command_line::FrameAnswer::Kind::kVersion);
       EXPECT_EQ(outcome.status, 0);
       EXPECT_EQ(outcome.errors, "");
     } else {
-      EXPECT_EQ(options.action, ConvertOptions::Action::kWrongUsage);
-      EXPECT_EQ(options.usage_error, c.reason);
+      EXPECT_EQ(options.answer->kind, command_line::FrameAnswer::Kind::kWrongUsage);
+      EXPECT_EQ(options.answer->reason, c.reason);
       EXPECT_EQ(outcome.status, 2);
       EXPECT_EQ(outcome.errors,
                 "quorvane-convert: " + c.reason + "\nTry 'quorvane-convert --help'.\n");
@@ -139,8 +141,7 @@ TEST(ConvertOptions, HelpVersionAndWrongUsageAreAnsweredByteForByte) {
   }
 }
 
-// Command lines that convert: the switches they set (json, skip-existing, quiet, no-lock)
-// and the files and folders they name, in order.
+// Command lines that convert: the switches they set and the files and folders they name, in order.
 TEST(ConvertOptions, OptionsMayComeAnywhereBeforeADoubleDash) {
   const struct {
     Arguments arguments;
@@ -156,6 +157,7 @@ TEST(ConvertOptions, OptionsMayComeAnywhereBeforeADoubleDash) {
       {{"--skip-existing", "--no-lock", "--quiet", "--json", "a", "b"},
        "json skip-existing quiet no-lock",
        {"a", "b"}},
+      {{"--verbose", "a", "--keep-invalid-pictures"}, "verbose keep-invalid-pictures", {"a"}},
       {{"", "f"}, "", {"", "f"}},
       {{"f\xFF", "--json"}, "json", {"f\xFF"}},
       {{"--", ""}, "", {""}},
@@ -167,12 +169,14 @@ TEST(ConvertOptions, OptionsMayComeAnywhereBeforeADoubleDash) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     const ConvertOptions options = ParseConvertOptions(c.arguments);
-    ASSERT_EQ(options.action, ConvertOptions::Action::kConvert);
+    ASSERT_FALSE(options.answer.has_value());
     std::string switches;
     for (const auto& [set, name] : {std::pair{options.json, "json"},
                                     {options.skip_existing, "skip-existing"},
                                     {options.quiet, "quiet"},
-                                    {options.no_lock, "no-lock"}}) {
+                                    {options.no_lock, "no-lock"},
+                                    {options.verbose, "verbose"},
+                                    {options.keep_invalid_pictures, "keep-invalid-pictures"}}) {
       if (!set) continue;
       if (!switches.empty()) switches += ' ';
       switches += name;

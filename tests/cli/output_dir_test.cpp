@@ -152,6 +152,32 @@ TEST(OutputDir, RecordsGoBelowTheFolderAsTheyWouldBeSavedBesideTheirSources) {
            "record was not saved\n" +
            "in/z.dat" + kSaved + "converted 2, failed 1, skipped 0\n",
        {{"in/a.dat", "out/a.dat.vxq"}, {"in/z.dat", "out/z.dat.vxq"}}},
+      {"a link in the place of a mirrored folder fails its file; nothing goes where it points",
+       {{"d/sub/x.dat", 1}, {"d/y.dat", 2}},
+       [](const TempDrive& drive) {
+         fs::create_directories(drive.File("out"));
+         fs::create_directories(drive.File("else"));
+         fs::create_directory_symlink(drive.File("else"), drive.File("out/sub"));
+       },
+       "--output-dir out d",
+       1,
+       "d/sub/x.dat: Cannot create the folder out/sub (it is a symbolic link, which is not "
+       "followed); the converted record was not saved\n"
+       "d/y.dat" +
+           std::string(kSaved) + "converted 1, failed 1, skipped 0\n",
+       {{"d/y.dat", "out/y.dat.vxq"}}},
+      {"a walked link that leads into the output folder is refused like a named file there",
+       {{"in/a.dat", 1}, {"out/kept.dat", 2}},
+       [](const TempDrive& drive) {
+         fs::create_symlink(drive.File("out/kept.dat"), drive.File("in/link.dat"));
+         fs::create_symlink("../out", drive.File("in/out-link"));
+       },
+       "--output-dir out in",
+       1,
+       "in/link.dat: inside the output folder; not converted\n"
+       "in/a.dat" +
+           std::string(kSaved) + "converted 1, failed 1, skipped 0\n",
+       {{"in/a.dat", "out/a.dat.vxq"}}},
       {"two sources for one place: the second fails, named files or folders alike",
        {{"a/x.dat", 1}, {"b/x.dat", 2}, {"f1/r.dat", 3}, {"f2/r.dat", 4}},
        none,

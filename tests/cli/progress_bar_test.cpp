@@ -53,22 +53,65 @@ TEST(ProgressLine, NeverReachesTheLastColumnWhateverTheWidthAndName) {
   }
 }
 
-TEST(ProgressLine, ShowsEverythingOnAWideTerminalAndKeepsTheEndOfALongName) {
-  Progress progress{250, 1000, std::chrono::seconds(60), "/data/run-7/sample.dat"};
-  EXPECT_EQ(ProgressLine(progress, 120),
-            "[######..................] 250/1000  elapsed 1:00  remaining 3:00  "
-            "/data/run-7/sample.dat");
-  progress.current = "/very/long/folder/" + std::string(100, 'f') + "/sample-0042.dat";
-  const std::string line = ProgressLine(progress, 80);
-  EXPECT_EQ(line.size(), 79u);
-  const std::string before_name = " 250/1000  elapsed 1:00  remaining 3:00  ...";
-  const auto name_start = line.find(before_name);
-  ASSERT_NE(name_start, std::string::npos) << line;
-  const std::string kept = line.substr(name_start + before_name.size());
-  EXPECT_GE(kept.size(), 12u) << line;
-  EXPECT_EQ(progress.current.substr(progress.current.size() - kept.size()), kept);
-  // On a narrow terminal the count stays.
-  EXPECT_EQ(ProgressLine(progress, 12), "250/1000");
+// What each width keeps, in order: the counts, the remaining time, the file's name with the
+// end of its folder, the elapsed time, the rest of the path, a bar.
+TEST(ProgressLine, KeepsTheFileNameAndTheEndOfItsFolderWhereTheTerminalIsNarrow) {
+  using std::chrono::milliseconds;
+  const std::string archive = "/home/anna/archive/2019/spectra/raman_polystyrene_01.dat";
+  const struct {
+    Progress progress;
+    std::size_t width;
+    const char* line;
+  } cases[] = {
+      {{250, 1000, milliseconds(60'000), "/data/run-7/sample.dat"},
+       120,
+       "[######..................] 250/1000  elapsed 1:00  remaining 3:00  /data/run-7/sample.dat"},
+      {{12, 340, milliseconds(20'000), archive},
+       80,
+       "12/340  elapsed 0:20  remaining 9:07  .../2019/spectra/raman_polystyrene_01.dat"},
+      {{12, 340, milliseconds(20'000), "/data/2024/measurements/s-0001.dat"},
+       80,
+       "12/340  elapsed 0:20  remaining 9:07  /data/2024/measurements/s-0001.dat"},
+      {{12, 340, milliseconds(20'000), archive},
+       50,
+       "12/340  remaining 9:07  ...man_polystyrene_01.dat"},
+      {{12, 340, milliseconds(20'000), "/data/s1.dat"},
+       50,
+       "[..........] 12/340  remaining 9:07  /data/s1.dat"},
+      {{12, 340, milliseconds(20'000), "/data/s1.dat"}, 37, "12/340  remaining 9:07  /data/s1.dat"},
+      {{12, 340, milliseconds(20'000), archive}, 30, "12/340  remaining 9:07"},
+      {{12, 340, milliseconds(20'000), archive}, 12, "12/340"},
+      {{12, 340, milliseconds(20'000), ""},
+       80,
+       "[........................] 12/340  elapsed 0:20  remaining 9:07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.width);
+    EXPECT_EQ(ProgressLine(c.progress, c.width), c.line);
+  }
+}
+
+// Before any file is done, or while no time has passed, there is nothing to estimate from;
+// an estimate under a second still shows that files remain.
+TEST(ProgressLine, ShowsARemainingTimeOnlyOnceThereIsAnEstimate) {
+  using std::chrono::milliseconds;
+  const struct {
+    Progress progress;
+    const char* line;
+  } cases[] = {
+      {{0, 340, milliseconds(0), ""}, "[........................] 0/340  elapsed 0:00"},
+      {{0, 340, milliseconds(4'000), ""}, "[........................] 0/340  elapsed 0:04"},
+      {{3, 340, milliseconds(0), ""}, "[........................] 3/340  elapsed 0:00"},
+      {{1, 340, milliseconds(300), ""},
+       "[........................] 1/340  elapsed 0:00  remaining 1:42"},
+      {{339, 340, milliseconds(300), ""},
+       "[#######################.] 339/340  elapsed 0:00  remaining 0:01"},
+      {{340, 340, milliseconds(9'000), ""}, "[########################] 340/340  elapsed 0:09"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(ProgressLine(c.progress, 100), c.line);
+  }
 }
 
 TEST(DurationText, MinutesAndSecondsOrHoursMinutesAndSeconds) {

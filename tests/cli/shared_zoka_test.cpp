@@ -156,6 +156,8 @@ TEST(SharedZokaFolder, CtrlCEndsTheWaitAndTheBatchWithoutTouchingTheFiles) {
   EXPECT_EQ(error_text(), drive.File("s1.dat") + ": Waiting for another conversion using " +
                               drive.Zoka() +
                               " ...\nquorvane-convert: interrupted; 2 files not converted\n"
+                              "quorvane-convert: to go on, run the command again with "
+                              "--skip-existing, which leaves out the files converted already\n"
                               "converted 0, failed 0, skipped 0\n");
   EXPECT_FALSE(fs::exists(drive.File("s1.dat.vxq")));
   EXPECT_FALSE(fs::exists(drive.Zoka() + "/xxxx.BMP"));

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -136,8 +137,52 @@ TEST(ConvertCommand, OnATerminalTheBarFitsTheWidthFollowsResizesAndIsClearedWhen
   ASSERT_NE(last_redraw, std::string::npos);
   const std::string after = run.output.substr(last_redraw + 4);
   EXPECT_EQ(after.rfind("quorvane-convert: interrupted; ", 0), 0u) << after;
-  EXPECT_NE(after.find(" files not converted\r\nconverted "), std::string::npos) << after;
+  EXPECT_NE(after.find(" files not converted\r\nquorvane-convert: to go on, run the command "
+                       "again with --skip-existing, which leaves out the files converted "
+                       "already\r\nconverted "),
+            std::string::npos)
+      << after;
   EXPECT_TRUE(after.ends_with(", failed 0, skipped 0\r\n")) << after;
+}
+
+// A lab user watching a batch at 80 and at 50 columns: the bar keeps the end of the folder
+// and the file's name at 80 and the file's name at 50, shows no remaining time before there is
+// an estimate, and the closing lines name what was not converted and why.
+TEST(ConvertCommand, OnATerminalTheLinesTellWhereTheRunIsAndWhatItLeftOut) {
+  for (const unsigned short columns : {std::uint16_t{80}, std::uint16_t{50}}) {
+    SCOPED_TRACE(columns);
+    TempDrive drive;
+    const std::string folder = drive.File("in/2019-spring/raman-series");
+    fs::create_directories(folder);
+    constexpr int kFiles = 4;
+    for (int i = 1; i <= kFiles; ++i) {
+      GoodRecord().WriteTo(folder + "/sample-0" + std::to_string(i) + ".dat");
+    }
+    GoodRecord().Lines({}).WriteTo(folder + "/sample-05.dat");
+    testing::WriteFileBytes(folder + "/notes.txt", {'n', 'o', 't', 'e', 's'});
+    TerminalRun run({"--quiet", drive.File("in")}, columns);
+    ASSERT_TRUE(run.Started());
+    EXPECT_EQ(run.Wait(), 0);
+
+    const std::vector<std::string> bars = BarsFrom(run.output, 0);
+    ASSERT_EQ(bars.size(), static_cast<std::size_t>(kFiles + 1)) << run.output;
+    for (std::size_t done = 0; done < bars.size(); ++done) {
+      const std::string& bar = bars[done];
+      EXPECT_LT(bar.size(), columns) << bar;
+      EXPECT_NE(bar.find(std::to_string(done) + "/5"), std::string::npos) << bar;
+      const std::string file = "sample-0" + std::to_string(done + 1) + ".dat";
+      EXPECT_NE(bar.find(columns == 80 ? "raman-series/" + file : file), std::string::npos) << bar;
+      EXPECT_EQ(bar.find("remaining 0:00"), std::string::npos) << bar;
+    }
+    EXPECT_EQ(bars.front().find("remaining"), std::string::npos) << bars.front();
+
+    const std::size_t last_redraw = run.output.rfind(kRedraw);
+    ASSERT_NE(last_redraw, std::string::npos);
+    EXPECT_EQ(run.output.substr(last_redraw + 4),
+              folder + "/sample-05.dat: the record has no spectrum points (LineCount 0)\r\n" +
+                  "converted 5, failed 0, skipped 0. 1 file is not a measurement record\r\n" +
+                  "  " + folder + "/notes.txt\r\n");
+  }
 }
 
 // A name is the user's data, not commands for the terminal: it must neither retitle the window

@@ -32,7 +32,7 @@ Options Parse(const Arguments& arguments) {
   if (parser.Parse(arguments)) {
     options.arguments = parser.Arguments();
   } else {
-    options.mistake = parser.UsageErrorLine(arguments);
+    options.mistake = parser.UsageErrorLine();
   }
   return options;
 }
@@ -96,8 +96,10 @@ TEST(OptionParser, RefusesALineWithAMistakeAndNamesTheFirstUnknownOption) {
       {{"--all=", "--output"}, "missing value after '--output'"},  // the last one
       {{"--all=1", "--y", "-z"}, "unknown option '--y'"},          // unknown ones first
       {{"-zy", "--y"}, "unknown option '-z'"},
-      // A letter also given in the long form is named so.
-      {{"-y", "--y"}, "unknown option '--y'"},
+      // The first unknown option is named as it was typed there.
+      {{"-y", "--y"}, "unknown option '-y'"},
+      {{"--y", "-y"}, "unknown option '--y'"},
+      {{"-by=1"}, "unknown option '-y'"},
       {{"-y", "--", "--y"}, "unknown option '-y'"},
       // Reading goes on after a mistake.
       {{"--output", "--x", "--x"}, "unknown option '--x'"},
@@ -122,6 +124,42 @@ TEST(OptionParser, KnowsEveryUnknownNameInOrder) {
   EXPECT_TRUE(parser.UnknownNames().empty());
   EXPECT_TRUE(all);
   EXPECT_EQ(parser.Arguments(), Arguments{"file"});
+}
+
+// The window reads "-platform NAME" as the toolkit does: one option after one dash.
+TEST(OptionParser, CanReadAWordAfterOneDashAsOneOption) {
+  const struct {
+    Arguments arguments;
+    std::optional<std::string> style;
+    bool reverse;
+    Arguments others;
+    const char* mistake;
+  } cases[] = {
+      {{"-style", "fusion", "f"}, "fusion", false, {"f"}, ""},
+      {{"--style=fusion", "-reverse"}, "fusion", true, {}, ""},
+      {{"-style=fusion", "--", "-reverse"}, "fusion", false, {"-reverse"}, ""},
+      {{"-", "-r"}, std::nullopt, false, {}, "unknown option '-r'"},
+      {{"-rev"}, std::nullopt, false, {}, "unknown option '-rev'"},
+      {{"-reverse=1"}, std::nullopt, false, {}, "unexpected value after '-reverse'"},
+      {{"-style"}, std::nullopt, false, {}, "missing value after '-style'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    std::optional<std::string> style;
+    bool reverse = false;
+    OptionParser parser;
+    parser.ReadSingleDashWordsAsNames();
+    parser.AddValue({"style"}, style);
+    parser.AddSwitch({"reverse"}, reverse);
+    const bool parsed = parser.Parse(c.arguments);
+    EXPECT_EQ(parser.UsageErrorLine(), c.mistake);
+    EXPECT_EQ(parsed, std::string(c.mistake).empty());
+    EXPECT_EQ(style, c.style);
+    EXPECT_EQ(reverse, c.reverse);
+    if (parsed) {
+      EXPECT_EQ(parser.Arguments(), c.others);
+    }
+  }
 }
 
 }  // namespace

@@ -137,7 +137,9 @@ TEST(InspectProgram, WrongUsageExitsWith2WithAReasonAndAPointerToHelp) {
       {"--export " + Quoted(drive.File("p.txt")) + " " + file, ""},
       {"--plot " + Quoted(drive.File("p.svg")) + " " + file + " " + file, ""},
       {"--export " + Quoted(drive.File("p.csv")) + " " + file + " " + file, ""},
-      {"--plot a.svg --plot b.svg " + file, ""},
+      {"--plot " + Quoted(drive.File("p.svg")) + " --plot " + Quoted(drive.File("p.svg")) + " " +
+           file,
+       ""},
       {"--export " + Quoted(drive.File("p.csv")) + " --export " + Quoted(drive.File("p.csv")) +
            " " + file,
        ""},
@@ -208,12 +210,13 @@ TEST(InspectProgram, WritesPicturesAndExportsButNothingNextToTheInputs) {
   const std::string svg = output_folder + "/c.svg";
   const std::string csv = output_folder + "/c.csv";
   const std::string jdx = output_folder + "/c.jdx";
+  const std::string converted_png = output_folder + "/c.png";
   const ProgramRun with_json = RunInspect("--plot " + Quoted(png) + " " + Quoted(measurement));
   EXPECT_EQ(with_json.status, 0);
   EXPECT_EQ(with_json.lines.size(), 1u);
   const ProgramRun without_json =
       RunInspect("--no-json --plot=" + Quoted(svg) + " --export " + Quoted(csv) + " --export " +
-                 Quoted(jdx) + " " + Quoted(converted));
+                 Quoted(jdx) + " --plot " + Quoted(converted_png) + " " + Quoted(converted));
   EXPECT_EQ(without_json.status, 0);
   EXPECT_TRUE(without_json.lines.empty());
 
@@ -221,11 +224,16 @@ TEST(InspectProgram, WritesPicturesAndExportsButNothingNextToTheInputs) {
   ASSERT_TRUE(image.load(QString::fromStdString(png), "PNG"));
   EXPECT_EQ(image.width(), 800);
   EXPECT_NE(FileText(svg).find(">c.vxq</text>"), std::string::npos);
+  // Both pictures of one run are drawn alike: two panels, 720 pixels high.
+  ASSERT_TRUE(image.load(QString::fromStdString(converted_png), "PNG"));
+  EXPECT_EQ(image.height(), 720);
+  EXPECT_NE(FileText(svg).find("<svg width=\"800\" height=\"720\""), std::string::npos);
   EXPECT_TRUE(FileText(csv).starts_with("position,intensity,unscaled_intensity\n100,0.25,2\n"));
   EXPECT_TRUE(FileText(jdx).starts_with("##TITLE= c.vxq\n##JCAMP-DX= 5.01\n"));
 
   EXPECT_EQ(FolderContents(input_folder), inputs_before);
-  EXPECT_EQ(FolderContents(output_folder), (std::set<std::string>{png, svg, csv, jdx}));
+  EXPECT_EQ(FolderContents(output_folder),
+            (std::set<std::string>{png, svg, csv, jdx, converted_png}));
   EXPECT_TRUE(FolderContents(drive.Zoka()) == std::set<std::string>{drive.Temp()});
   EXPECT_TRUE(FolderContents(drive.Temp()).empty());
 }

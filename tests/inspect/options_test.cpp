@@ -74,9 +74,9 @@ TEST(InspectOptions, HelpVersionAndWrongUsageAreAnsweredByteForByte) {
       {{"--no-json=1", "--plot"}, "", "missing value after '--plot'"},
       {{"--plot", "--no-json=1"}, "", "no FILE given"},
       {{"--bogus", "--plot"}, "", "unknown option '--bogus'"},
-      {{"-ab", "--a", "f"}, "", "unknown option '--a'"},
+      {{"-ab", "--a", "f"}, "", "unknown option '-a'"},
       {{"--plot", "--a.svg", "-a", "f"}, "", "unknown option '-a'"},
-      {{"--plot", "a.svg", "--plot", "b.svg", "f"}, "", "--plot is given twice"},
+      {{"--plot", "a.svg", "--plot", "a.svg", "f"}, "", "'a.svg' is named twice"},
       {{"--plot", "a.jpg", "f"}, "", "the plot's name must end in .svg or .png: 'a.jpg'"},
       {{"--export", "a.txt", "f"}, "", "the export's name must end in .csv or .jdx: 'a.txt'"},
       {{"--plot", "a.svg", "f", "g"}, "", "--plot and --export take exactly one FILE"},
@@ -131,30 +131,31 @@ TEST(InspectOptions, OptionsAndTheirValuesMayComeAnywhereBeforeADoubleDash) {
   const struct {
     Arguments arguments;
     bool json;
-    std::optional<std::string> plot;
+    Arguments plots;
     Arguments exports;
     Arguments files;
   } cases[] = {
-      {{"--plot=a.svg", "f"}, true, "a.svg", {}, {"f"}},
-      {{"--plot", "a.svg", "f"}, true, "a.svg", {}, {"f"}},
-      {{"--plot", "-x.svg", "f"}, true, "-x.svg", {}, {"f"}},
-      {{"--export", "a.csv", "--export=b.jdx", "f"}, true, std::nullopt, {"a.csv", "b.jdx"}, {"f"}},
-      {{"--", "--help"}, true, std::nullopt, {}, {"--help"}},
-      {{"f", "--", "-h"}, true, std::nullopt, {}, {"f", "-h"}},
-      {{"-", "f"}, true, std::nullopt, {}, {"-", "f"}},
-      {{"--plot", "A.SVG", "--export", "a.CSV", "f"}, true, "A.SVG", {"a.CSV"}, {"f"}},
-      {{"--no-json", "--export", "a.csv", "f"}, false, std::nullopt, {"a.csv"}, {"f"}},
-      {{"f\xFF"}, true, std::nullopt, {}, {"f\xFF"}},
-      {{""}, true, std::nullopt, {}, {""}},
-      {{"--plot", "a.svg", "--", "-f"}, true, "a.svg", {}, {"-f"}},
-      {{"--", "--plot", "a.svg"}, true, std::nullopt, {}, {"--plot", "a.svg"}},
+      {{"--plot=a.svg", "f"}, true, {"a.svg"}, {}, {"f"}},
+      {{"--plot", "a.svg", "f"}, true, {"a.svg"}, {}, {"f"}},
+      {{"--plot", "-x.svg", "f"}, true, {"-x.svg"}, {}, {"f"}},
+      {{"--plot", "a.svg", "--plot=a.png", "f"}, true, {"a.svg", "a.png"}, {}, {"f"}},
+      {{"--export", "a.csv", "--export=b.jdx", "f"}, true, {}, {"a.csv", "b.jdx"}, {"f"}},
+      {{"--", "--help"}, true, {}, {}, {"--help"}},
+      {{"f", "--", "-h"}, true, {}, {}, {"f", "-h"}},
+      {{"-", "f"}, true, {}, {}, {"-", "f"}},
+      {{"--plot", "A.SVG", "--export", "a.CSV", "f"}, true, {"A.SVG"}, {"a.CSV"}, {"f"}},
+      {{"--no-json", "--export", "a.csv", "f"}, false, {}, {"a.csv"}, {"f"}},
+      {{"f\xFF"}, true, {}, {}, {"f\xFF"}},
+      {{""}, true, {}, {}, {""}},
+      {{"--plot", "a.svg", "--", "-f"}, true, {"a.svg"}, {}, {"-f"}},
+      {{"--", "--plot", "a.svg"}, true, {}, {}, {"--plot", "a.svg"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     const InspectOptions options = ParseInspectOptions(c.arguments, true);
-    EXPECT_FALSE(options.help || options.version);
+    EXPECT_FALSE(options.answer.has_value());
     EXPECT_EQ(options.json, c.json);
-    EXPECT_EQ(options.plot, c.plot);
+    EXPECT_EQ(options.plots, c.plots);
     EXPECT_EQ(options.exports, c.exports);
     EXPECT_EQ(options.files, c.files);
   }
@@ -189,7 +190,8 @@ TEST(InspectOptions, ABuildWithoutPlotsRefusesPlotsPlainly) {
   const std::string plot_lines =
       "      --plot PICTURE    draw the spectrum of the one FILE as PICTURE, an SVG or PNG\n"
       "                        image by its extension (.svg, .png); a converted record shows\n"
-      "                        its normalised and its unscaled spectrum in two panels\n";
+      "                        its normalised and its unscaled spectrum in two panels; may be\n"
+      "                        given more than once\n";
   const std::size_t at = with_plots.find(plot_lines);
   ASSERT_NE(at, std::string::npos);
   EXPECT_EQ(help.out, with_plots.substr(0, at) +

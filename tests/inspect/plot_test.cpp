@@ -254,6 +254,131 @@ TEST(PlotFile, APngIsDrawnByTheSamePainterAtTheLayoutsSize) {
   EXPECT_TRUE(text_drawn);
 }
 
+// One panel of one series, from its points.
+PlotModel OneCurve(const std::vector<SpectrumPoint>& points) {
+  PlotModel model;
+  model.title = "curve.dat";
+  model.panels = {PlotPanel{"Intensity", {{"measured", "#1f5fbf", points}}}};
+  return model;
+}
+
+std::vector<SpectrumPoint> Sampled(double (*intensity)(double)) {
+  std::vector<SpectrumPoint> points;
+  for (int k = 0; k <= 200; ++k) points.push_back({200.0 + k * 15.0, intensity(k / 200.0)});
+  return points;
+}
+
+// Spectra that run through the corners where a legend would go. A highest point of 90.9 puts
+// the top tick at 100, leaving the least room above the peaks.
+struct LegendCase {
+  const char* title;
+  PlotModel model;
+  const char* place;  // "top right", "top left" or "above"
+};
+
+std::vector<LegendCase> LegendCases() {
+  return {
+      {"a peak at the right end", OneCurve(Sampled([](double t) { return t * t * t * 90.9; })),
+       "top left"},
+      {"a fluorescence background falling from the left",
+       OneCurve(Sampled([](double t) { return 100 / (1 + 8 * t); })), "top right"},
+      {"bands from end to end",
+       OneCurve(Sampled([](double t) { return 45.45 + 45.45 * std::cos(t * 80); })), "above"},
+  };
+}
+
+TEST(PlotLegend, GoesToAFreeCornerOrAboveTheCurvesAndCoversNoPoint) {
+  const QSizeF legend_size(190, 34);
+  for (const LegendCase& c : LegendCases()) {
+    SCOPED_TRACE(c.title);
+    const PlotLayout layout = LayoutFor(1);
+    const QRectF& full = layout.frames.front();
+    const PlotPanel& panel = c.model.panels.front();
+    std::vector<double> positions;
+    for (const SpectrumPoint& point : panel.series.front().points) {
+      positions.push_back(point.position);
+    }
+    const Axis x_axis = AxisFitted(positions);
+    const PanelPlace place = PlacePanel(full, panel, x_axis, legend_size);
+    EXPECT_EQ(place.legend.size(), legend_size);
+
+    const std::string where = place.frame.top() > full.top()            ? "above"
+                              : place.legend.left() > full.center().x() ? "top right"
+                                                                        : "top left";
+    EXPECT_EQ(where, c.place);
+    if (where == "above") {
+      EXPECT_LE(place.legend.bottom(), place.frame.top());
+      EXPECT_GE(place.legend.top(), full.top());
+    } else {
+      EXPECT_TRUE(full.contains(place.legend));
+      EXPECT_EQ(place.frame, full);
+    }
+    // Every point of every segment, a quarter of a pixel apart, lies outside the legend.
+    const Axis y_axis = AxisCovering([&] {
+      std::vector<double> intensities;
+      for (const SpectrumPoint& point : panel.series.front().points) {
+        intensities.push_back(point.intensity);
+      }
+      return intensities;
+    }());
+    const QPolygonF curve = CurveInFrame(place.frame, panel.series.front(), x_axis, y_axis);
+    for (qsizetype i = 1; i < curve.size(); ++i) {
+      const QPointF step = curve[i] - curve[i - 1];
+      const double length = std::hypot(step.x(), step.y());
+      for (double at = 0; at <= length; at += 0.25) {
+        const QPointF point = curve[i - 1] + step * (length == 0 ? 0 : at / length);
+        ASSERT_FALSE(place.legend.contains(point)) << point.x() << "," << point.y();
+      }
+    }
+  }
+}
+
+// In the picture itself, each point of the curve shows in the curve's colour: no legend box
+// is painted over it.
+TEST(PlotLegend, EveryPointOfTheCurveShowsInThePicture) {
+  for (const LegendCase& c : LegendCases()) {
+    SCOPED_TRACE(c.title);
+    const std::string png = PlotBytes(c.model, PlotFormat::kPng);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(QByteArray::fromStdString(png), "PNG"));
+    // The frame as drawn: the full one unless the legend took its top.
+    const PlotPanel& panel = c.model.panels.front();
+    std::vector<double> positions;
+    std::vector<double> intensities;
+    for (const SpectrumPoint& point : panel.series.front().points) {
+      positions.push_back(point.position);
+      intensities.push_back(point.intensity);
+    }
+    const Axis x_axis = AxisFitted(positions);
+    QRectF frame = LayoutFor(1).frames.front();
+    // The drawn frame's top is the first row, from the top, of the frame's dark left border.
+    for (int y = static_cast<int>(frame.top()) - 1; y < frame.bottom(); ++y) {
+      if (Dark(image, static_cast<int>(frame.left()), y)) {
+        frame.setTop(y);
+        break;
+      }
+    }
+    const QPolygonF curve =
+        CurveInFrame(frame, panel.series.front(), x_axis, AxisCovering(intensities));
+    // The frame's border is drawn over the curve.
+    const QRectF inside = frame.adjusted(3, 3, -3, -3);
+    for (const QPointF& point : curve) {
+      if (!inside.contains(point)) continue;
+      bool shown = false;
+      for (int dy = -1; dy <= 1 && !shown; ++dy) {
+        for (int dx = -1; dx <= 1 && !shown; ++dx) {
+          const QColor pixel =
+              image.pixelColor(static_cast<int>(point.x()) + dx, static_cast<int>(point.y()) + dy);
+          // Blue, however faint its edge: white, grey and black have none of it.
+          shown = pixel.blue() - pixel.red() > 40;
+        }
+      }
+      EXPECT_TRUE(shown) << point.x() << "," << point.y();
+      if (!shown) break;
+    }
+  }
+}
+
 TEST(PlotFile, AFailedWriteLeavesNoFileAndSaysWhy) {
   testing::TempDrive drive(testing::TempDrive::Folders::kNone);
   const std::string path = drive.File("missing/plot.svg");

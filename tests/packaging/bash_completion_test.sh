@@ -47,10 +47,11 @@ check() {
 
 all_files='--odd.dat batch notes.txt plot.png plot.svg s1.dat s1.dat.vxq table.csv table.jdx'
 check 'quorvane-convert --' \
-  '-- --help --json --no-lock --output-dir --quiet --skip-existing --version'
+  '-- --help --json --keep-invalid-pictures --no-lock --output-dir --quiet --skip-existing --verbose --version'
 check 'quorvane-convert --s' '--skip-existing'
 check 'quorvane-convert -' \
-  '-- --help --json --no-lock --output-dir --quiet --skip-existing --version -h'
+  '-- --help --json --keep-invalid-pictures --no-lock --output-dir --quiet --skip-existing --verbose --version -h'
+check 'quorvane-convert --k' '--keep-invalid-pictures'
 check 'quorvane-convert --o' '--output-dir'
 check 'quorvane-convert --output-dir ' 'batch'
 check 'quorvane-convert --output-dir=' 'batch'

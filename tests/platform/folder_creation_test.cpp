@@ -10,6 +10,7 @@
 #include "platform/files/file_identity.h"
 #include "platform/files/folder_creation.h"
 #include "platform/files/folder_listing.h"
+#include "platform/files/path_parts.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/unprivileged.h"
@@ -114,6 +115,72 @@ TEST(MakeFolderWithParents, AFolderTheUserMayNotWriteToGivesTheSystemsReason) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_FALSE(fs::exists(drive.File("closed/out")));
+}
+
+// The folders below an output folder: made one by one and entered without following a link,
+// so that a link in the place of one fails the record instead of sending it elsewhere.
+TEST(MakeFoldersBelow, MakesEachFolderAndRefusesToGoThroughALink) {
+  const struct {
+    const char* relative;       // below the folder "out"
+    const char* failed_folder;  // below the drive's root; nullptr: the folders are made
+    const char* reason;
+  } cases[] = {
+      {"new/deeper", nullptr, ""},
+      {"there/new", nullptr, ""},
+      {"./there//new/", nullptr, ""},
+      {"file/below", "out/file", "File exists"},
+      {"link/below", "out/link", "it is a symbolic link, which is not followed"},
+      {"there/link-up/x", "out/there/link-up", "it is a symbolic link, which is not followed"},
+      {"dangling", "out/dangling", "it is a symbolic link, which is not followed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.relative);
+    TempDrive drive(TempDrive::Folders::kNone);
+    fs::create_directories(drive.File("out/there"));
+    fs::create_directories(drive.File("elsewhere"));
+    testing::WriteFileBytes(drive.File("out/file"), {'x'});
+    fs::create_directory_symlink(drive.File("elsewhere"), drive.File("out/link"));
+    fs::create_directory_symlink(drive.File("elsewhere"), drive.File("out/there/link-up"));
+    fs::create_symlink(drive.File("gone"), drive.File("out/dangling"));
+    std::string failure;
+    try {
+      MakeFoldersBelow(drive.File("out"), c.relative);
+    } catch (const EFolderNotMade& error) {
+      failure = error.Message();
+    }
+    if (c.failed_folder == nullptr) {
+      EXPECT_EQ(failure, "");
+      EXPECT_TRUE(fs::is_directory(drive.File("out/") + c.relative));
+    } else {
+      EXPECT_EQ(failure, NotMade(drive.File(c.failed_folder), c.reason));
+    }
+    EXPECT_TRUE(fs::is_empty(drive.File("elsewhere")));
+    EXPECT_FALSE(fs::exists(drive.File("gone")));
+  }
+}
+
+TEST(PathALinkLeadsTo, FollowsAChainOfLinksToWhereTheLastOnePoints) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  fs::create_directories(drive.File("pictures"));
+  testing::WriteFileBytes(drive.File("pictures/real.svg"), {'x'});
+  fs::create_symlink("pictures/real.svg", drive.File("relative.svg"));
+  fs::create_symlink(drive.File("relative.svg"), drive.File("chain.svg"));
+  fs::create_symlink("not-yet.svg", drive.File("pictures/to-be-made.svg"));
+  fs::create_symlink(drive.File("loop-b.svg"), drive.File("loop-a.svg"));
+  fs::create_symlink(drive.File("loop-a.svg"), drive.File("loop-b.svg"));
+  const std::pair<const char*, std::string> cases[] = {
+      {"pictures/real.svg", drive.File("pictures/real.svg")},
+      {"relative.svg", drive.File("pictures/real.svg")},
+      {"chain.svg", drive.File("pictures/real.svg")},
+      {"pictures/to-be-made.svg", drive.File("pictures/not-yet.svg")},
+      {"missing.svg", drive.File("missing.svg")},
+  };
+  for (const auto& [name, leads_to] : cases) {
+    EXPECT_EQ(PathALinkLeadsTo(drive.File(name)), leads_to) << name;
+  }
+  // A loop ends where the system would stop following it, on one of its links.
+  const std::string looped = PathALinkLeadsTo(drive.File("loop-a.svg"));
+  EXPECT_TRUE(looped == drive.File("loop-a.svg") || looped == drive.File("loop-b.svg")) << looped;
 }
 
 TEST(LiesWithin, APathLiesWithinAFolderByWhereItTrulyIs) {

@@ -304,6 +304,35 @@ TEST(Win32Files, IsFolderIsTrueForAFolderAndALinkToOneOnly) {
   }
 }
 
+// The folders below an output folder are made one by one, and a link or junction in the place
+// of one is not gone through.
+TEST(Win32Files, FoldersBelowAnOutputFolderAreMadeButNeverThroughALink) {
+  const ScratchFolder folder;
+  MakeFoldersBelow(folder.Path(), "2019\\may/week 1");
+  EXPECT_NE(Attributes(folder.File("2019\\may\\week 1")) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+  WriteBytes(folder.File("taken"), kOld);
+  const auto failure = [](const std::string& base, const std::string& relative) {
+    try {
+      MakeFoldersBelow(base, relative);
+    } catch (const EFolderNotMade& error) {
+      return error.Message();
+    }
+    return std::string();
+  };
+  EXPECT_EQ(failure(folder.Path(), "taken\\below")
+                .rfind("Cannot create the folder " + folder.File("taken") + " (", 0),
+            0u);
+
+  const std::optional<std::string> links = HostLinks();
+  if (!links) GTEST_SKIP() << "QUORVANE_TEST_LINKS names no folder of links";
+  const std::string list = *links + "\\list";
+  EXPECT_EQ(failure(list, "d-folder-link\\new"),
+            "Cannot create the folder " + list +
+                "\\d-folder-link (it is a link or junction, which is not followed); the "
+                "converted record was not saved");
+  EXPECT_EQ(Attributes(list + "\\a-folder\\new"), INVALID_FILE_ATTRIBUTES);
+}
+
 TEST(Win32Files, AFolderThatCannotBeListedSaysWhy) {
   const ScratchFolder folder;
   const FolderListing missing = ListFolder(folder.File("none"));

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorvane::platform {
 
@@ -29,5 +30,22 @@ bool NamesDevice(std::string_view path);
 
 // The separator the program puts between a folder and a name in the paths it makes.
 char PathSeparator();
+
+// Whether the system reads `c` as a separator of folders ("/", and on Windows "\" too).
+bool IsPathSeparator(char c);
+
+// The names a relative path steps through, in order, without the empty ones and ".".
+std::vector<std::string> PathNames(std::string_view path);
+
+// `name` below `folder`, with the system's separator between them; `name` alone when `folder`
+// is empty. Separators that end `folder` are dropped, but for a root's ("/", "C:\"), and a
+// drive of its own ("C:") takes the name with none, as the system reads "C:name".
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// Where a chain of symbolic links at `path` ends: the path of the last one's target, whether
+// or not anything is there yet, or `path` itself when it is no link. A link that cannot be
+// read, or a chain longer than the system follows, leaves `path` as it is. On Windows, where a
+// save refuses links and junctions, always `path` itself.
+std::string PathALinkLeadsTo(const std::string& path);
 
 }  // namespace quorvane::platform

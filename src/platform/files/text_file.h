@@ -72,7 +72,7 @@ class TextWriter {
   void Write(std::string_view text) { buffer_.append(text); }
   void WriteLine(std::string_view text) {
     buffer_.append(text);
-    buffer_.append("\r\n");
+    buffer_.append("\r\n", 2);
   }
 
   // Stores the text and closes the file. A write that stores fewer bytes than asked, or a

@@ -12,17 +12,19 @@ namespace {
 // Below MAX_PATH by the room of an 8.3 file name, the limit for a folder that is created.
 constexpr std::size_t kLongestClassicPath = MAX_PATH - 12;
 
-std::wstring Widened(std::string_view text) {
-  const std::u16string units = text::Utf16FromWtf8(text);
-  return std::wstring(units.begin(), units.end());
-}
-
 bool HasDevicePrefix(std::wstring_view path) {
   return path.starts_with(L"\\\\?\\") || path.starts_with(L"\\\\.\\") ||
          path.starts_with(L"\\??\\");
 }
 
-std::wstring FullPath(const std::wstring& path) {
+}  // namespace
+
+std::wstring WideFromWtf8(std::string_view path) {
+  const std::u16string units = text::Utf16FromWtf8(path);
+  return std::wstring(units.begin(), units.end());
+}
+
+std::wstring FullWidePath(const std::wstring& path) {
   const DWORD needed = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
   if (needed == 0) return path;
   std::vector<wchar_t> full(needed);
@@ -31,14 +33,12 @@ std::wstring FullPath(const std::wstring& path) {
   return std::wstring(full.data(), length);
 }
 
-}  // namespace
-
 std::wstring WidePath(std::string_view path) {
-  std::wstring wide = Widened(path);
+  std::wstring wide = WideFromWtf8(path);
   if (wide.size() < kLongestClassicPath || HasDevicePrefix(wide)) return wide;
   // The prefix turns off the system's cleaning of the path ("/" to "\", "." and ".."), so the
   // full path is made first.
-  const std::wstring full = FullPath(wide);
+  const std::wstring full = FullWidePath(wide);
   if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
   return L"\\\\?\\" + full;
 }

@@ -14,6 +14,13 @@ namespace quorvane::platform {
 // a path that already has a prefix of that kind ("\\?\", "\\.\") is left as it is.
 std::wstring WidePath(std::string_view path);
 
+// The text of a path in UTF-16, as it is: no prefix, no cleaning.
+std::wstring WideFromWtf8(std::string_view path);
+
+// The full path name of `path`, as the system makes it against the current folder ("/" to
+// "\", "." and ".." taken out); `path` itself when the system cannot make it.
+std::wstring FullWidePath(const std::wstring& path);
+
 // The program's form of a wide path or name that the system gave.
 std::string NarrowPath(std::wstring_view wide);
 

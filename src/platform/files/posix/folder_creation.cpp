@@ -1,11 +1,13 @@
 #include "platform/files/folder_creation.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/files/descriptor_io.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/path_parts.h"
 #include "platform/locale/text_encoding.h"
@@ -16,6 +18,14 @@ namespace {
 std::string WithoutTrailingSlashes(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
+}
+
+OwnedDescriptor OpenFolder(int parent, const char* name, int flags) {
+  return OwnedDescriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags));
+}
+
+int Descriptor(const OwnedDescriptor& folder) {
+  return static_cast<int>(folder.Get());
 }
 
 }  // namespace
@@ -50,6 +60,31 @@ void MakeFolderWithParents(const std::string& path) {
   // Another program may make the same folder at the same moment: that is no failure.
   if (error == EEXIST && IsFolder(folder)) return;
   throw EFolderNotMade(NativePathToUtf8(folder), std::strerror(error));
+}
+
+void MakeFoldersBelow(const std::string& base, const std::string& relative) {
+  OwnedDescriptor folder = OpenFolder(AT_FDCWD, base.c_str(), 0);
+  if (!folder.IsOpen()) throw EFolderNotMade(NativePathToUtf8(base), std::strerror(errno));
+  std::string path = base;
+  for (const std::string& name : PathNames(relative)) {
+    path = JoinPath(path, name);
+    const int made = ::mkdirat(Descriptor(folder), name.c_str(), 0777) == 0 ? 0 : errno;
+    if (made != 0 && made != EEXIST) {
+      throw EFolderNotMade(NativePathToUtf8(path), std::strerror(made));
+    }
+    OwnedDescriptor next = OpenFolder(Descriptor(folder), name.c_str(), O_NOFOLLOW);
+    if (!next.IsOpen()) {
+      const int error = errno;
+      struct stat info {};
+      if (::fstatat(Descriptor(folder), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+          S_ISLNK(info.st_mode)) {
+        throw EFolderNotMade(NativePathToUtf8(path),
+                             "it is a symbolic link, which is not followed");
+      }
+      throw EFolderNotMade(NativePathToUtf8(path), std::strerror(made != 0 ? made : error));
+    }
+    folder = std::move(next);
+  }
 }
 
 }  // namespace quorvane::platform

@@ -13,13 +13,9 @@
 namespace quorvane::platform {
 namespace {
 
-bool IsSeparator(char c) {
-  return c == '/' || c == '\\';
-}
-
 // Keeps the separator of a drive's root ("C:\") and of the root itself.
 std::string WithoutTrailingSeparators(std::string path) {
-  while (path.size() > 1 && IsSeparator(path.back()) && path[path.size() - 2] != ':') {
+  while (path.size() > 1 && IsPathSeparator(path.back()) && path[path.size() - 2] != ':') {
     path.pop_back();
   }
   return path;
@@ -52,6 +48,31 @@ void MakeFolderWithParents(const std::string& path) {
   // Another program may make the same folder at the same moment: that is no failure.
   if (error == ERROR_ALREADY_EXISTS && IsFolder(folder)) return;
   throw EFolderNotMade(folder, OsErrorText(static_cast<std::int32_t>(error)));
+}
+
+void MakeFoldersBelow(const std::string& base, const std::string& relative) {
+  std::string path = base;
+  for (const std::string& name : PathNames(relative)) {
+    path = JoinPath(path, name);
+    const std::wstring wide = WidePath(path);
+    if (::CreateDirectoryW(wide.c_str(), nullptr) == 0) {
+      const DWORD error = ::GetLastError();
+      if (error != ERROR_ALREADY_EXISTS) {
+        throw EFolderNotMade(path, OsErrorText(static_cast<std::int32_t>(error)));
+      }
+    }
+    // Looked at without following anything: a link or junction is a reparse point.
+    const DWORD attributes = ::GetFileAttributesW(wide.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      throw EFolderNotMade(path, OsErrorText(static_cast<std::int32_t>(::GetLastError())));
+    }
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+      throw EFolderNotMade(path, "it is a link or junction, which is not followed");
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      throw EFolderNotMade(path, OsErrorText(ERROR_ALREADY_EXISTS));
+    }
+  }
 }
 
 }  // namespace quorvane::platform

@@ -3,10 +3,8 @@
 #include <windows.h>
 
 #include <cctype>
-#include <vector>
 
 #include "platform/win32/wide_path.h"
-#include "text/wtf8.h"
 
 namespace quorvane::platform {
 namespace {
@@ -15,6 +13,12 @@ namespace {
 // takes the path as it is written: only "\" separates, and "/", "." and ".." are names.
 std::size_t DevicePrefixLength(std::string_view path) {
   return path.starts_with("\\\\?\\") || path.starts_with("\\\\.\\") ? 4 : 0;
+}
+
+// A drive's letter and colon at the start: "C:".
+bool StartsWithDrive(std::string_view path) {
+  return path.size() >= 2 && path[1] == ':' &&
+         ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
 PathParts SplitUnprefixed(std::string_view path, std::string_view separators) {
@@ -52,18 +56,33 @@ std::string AbsolutePath(const std::string& path) {
   // An absolute path keeps its spelling ("/" stays "/"); a relative one is completed as the
   // system completes it.
   if (path.empty() || IsAbsolute(path)) return path;
-  const std::u16string units = text::Utf16FromWtf8(path);
-  const std::wstring wide(units.begin(), units.end());
-  const DWORD needed = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-  if (needed == 0) return path;
-  std::vector<wchar_t> full(needed);
-  const DWORD length = ::GetFullPathNameW(wide.c_str(), needed, full.data(), nullptr);
-  if (length == 0 || length >= needed) return path;
-  return NarrowPath(std::wstring_view(full.data(), length));
+  return NarrowPath(FullWidePath(WideFromWtf8(path)));
 }
 
 char PathSeparator() {
   return '\\';
+}
+
+bool IsPathSeparator(char c) {
+  return c == '\\' || c == '/';
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  if (folder.empty()) return std::string(name);
+  // Keeps the separator of a root, "\" or "C:\".
+  while (folder.size() > 1 && IsPathSeparator(folder.back()) &&
+         !(folder.size() == 3 && StartsWithDrive(folder))) {
+    folder.remove_suffix(1);
+  }
+  std::string joined(folder);
+  const bool ends_open =
+      IsPathSeparator(joined.back()) || (joined.size() == 2 && StartsWithDrive(joined));
+  if (!ends_open) joined += PathSeparator();
+  return joined.append(name);
+}
+
+std::string PathALinkLeadsTo(const std::string& path) {
+  return path;
 }
 
 }  // namespace quorvane::platform

@@ -5,12 +5,10 @@
 #include <cctype>
 #include <string>
 
+#include "platform/files/path_parts.h"
+
 namespace quorvane::platform {
 namespace {
-
-bool IsSeparator(char c) {
-  return c == '\\' || c == '/';
-}
 
 std::string UpperCase(std::string_view text) {
   std::string upper(text);
@@ -21,13 +19,13 @@ std::string UpperCase(std::string_view text) {
 // "\\.\X:\..." and "\\?\X:\..." name files on a drive, "\\?\UNC\..." files on a share; every
 // other path under these prefixes reaches the system's device namespace.
 bool InDeviceNamespace(std::string_view path) {
-  if (path.size() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[1]) ||
-      (path[2] != '.' && path[2] != '?') || !IsSeparator(path[3])) {
+  if (path.size() < 4 || !IsPathSeparator(path[0]) || !IsPathSeparator(path[1]) ||
+      (path[2] != '.' && path[2] != '?') || !IsPathSeparator(path[3])) {
     return path.starts_with("\\??\\");
   }
   const std::string_view rest = path.substr(4);
   const bool drive = rest.size() >= 3 && std::isalpha(static_cast<unsigned char>(rest[0])) &&
-                     rest[1] == ':' && IsSeparator(rest[2]);
+                     rest[1] == ':' && IsPathSeparator(rest[2]);
   const bool share = path[2] == '?' && UpperCase(rest.substr(0, 4)) == "UNC\\";
   return !drive && !share;
 }
