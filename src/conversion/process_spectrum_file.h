@@ -4,7 +4,7 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/result_view.h"
-#include "platform/files/zoka_folder_lock.h"
+#include "conversion/zoka_lock.h"
 
 namespace quorvane::conversion {
 
@@ -17,7 +17,7 @@ bool ProcessSpectrumFile(ConversionContext& context, ResultView& view);
 // The ZOKA folder as one conversion holds it, so that no other conversion changes its files
 // meanwhile; none when the context says it is not to be locked. Taking it may wait for
 // another conversion, shown through the view, which may give the wait up.
-using ZokaFolderHold = std::optional<platform::ZokaFolderLock>;
+using ZokaFolderHold = std::optional<ZokaLock>;
 ZokaFolderHold HoldZokaFolder(ConversionContext& context, ResultView& view);
 
 // The stages, in the order ProcessSpectrumFile runs them. Loading and display is the

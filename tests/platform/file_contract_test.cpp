@@ -23,8 +23,8 @@
 
 #include "platform/errors.h"
 #include "platform/files/atomic_file.h"
+#include "platform/files/folder_lock.h"
 #include "platform/files/own_file.h"
-#include "platform/files/zoka_folder_lock.h"
 #include "platform/io_result.h"
 #include "support/temp_drive.h"
 
@@ -204,51 +204,64 @@ TEST(SaveContractFailures, AFolderAtTheTargetsNameIsRefusedAndLeftAlone) {
   EXPECT_EQ(NamesIn(drive.Root()), std::set<std::string>{"s1.dat.vxq"});
 }
 
-// One conversion at a time uses the ZOKA folder: a second one, here on another thread, waits,
-// says so once, and goes on once the first lets go.
-TEST(ZokaFolderLockContract, ASecondConversionWaitsSaysSoAndGoesOnOnceTheFirstIsDone) {
+// One process at a time holds a folder: another one, here on another thread, finds it busy,
+// waits, and holds it once the first lets go.
+std::string AnyLockName(const FolderIdentity& folder) {
+  return "Global\\quorvane-test-lock-" + std::to_string(folder.volume) + "-" +
+         std::to_string(folder.index);
+}
+
+TEST(FolderLockContract, ASecondHolderFindsTheFolderBusyAndHoldsItOnceTheFirstLetsGo) {
   TempDrive drive(TempDrive::Folders::kZokaOnly);
-  auto first = std::make_unique<ZokaFolderLock>(drive.Zoka(), nullptr, nullptr);
-  ASSERT_TRUE(first->Held());
-  std::vector<std::string> said;
+  auto first = std::make_unique<FolderLock>(drive.Zoka(), &AnyLockName);
+  ASSERT_EQ(first->Try(), FolderLock::State::kHeld);
+  FolderLock::State tried = FolderLock::State::kReleased;
+  FolderLock::State waited = FolderLock::State::kReleased;
   std::atomic<bool> let_go{false};
-  bool second_held = false;
   int tries = 0;
   std::thread second([&] {
-    const ZokaFolderLock lock(
-        drive.Zoka(), [&](std::string_view text) { said.emplace_back(text); },
-        [&] {
-          if (++tries == 3) let_go = true;
-          return tries < 100000;
-        });
-    second_held = lock.Held();
+    FolderLock lock(drive.Zoka(), &AnyLockName);
+    tried = lock.Try();
+    waited = lock.Wait([&] {
+      if (++tries == 3) let_go = true;
+      return tries < 100000;
+    });
   });
   // A Windows mutex is let go by the thread that holds it.
   while (!let_go) std::this_thread::yield();
   first.reset();
   second.join();
-  EXPECT_TRUE(second_held);
+  EXPECT_EQ(tried, FolderLock::State::kBusy);
+  EXPECT_EQ(waited, FolderLock::State::kHeld);
   EXPECT_GE(tries, 3);
-  EXPECT_EQ(said, std::vector<std::string>{"Waiting for another conversion using " + drive.Zoka() +
-                                           " ..."});
 }
 
-TEST(ZokaFolderLockContract, AWaitGivenUpRaisesAndAMissingFolderIsNotLocked) {
+TEST(FolderLockContract, AWaitGivenUpLeavesTheFolderBusyAndAReleaseLetsItGo) {
   TempDrive drive(TempDrive::Folders::kZokaOnly);
-  const ZokaFolderLock first(drive.Zoka(), nullptr, nullptr);
-  ASSERT_TRUE(first.Held());
-  std::atomic<bool> raised{false};
-  std::thread second([&] {
-    try {
-      const ZokaFolderLock lock(drive.Zoka(), nullptr, [] { return false; });
-    } catch (const EWaitAbandoned&) {
-      raised = true;
-    }
-  });
-  second.join();
-  EXPECT_TRUE(raised);
-  const ZokaFolderLock missing(drive.File("elsewhere"), nullptr, nullptr);
-  EXPECT_FALSE(missing.Held());
+  FolderLock first(drive.Zoka(), &AnyLockName);
+  ASSERT_EQ(first.Try(), FolderLock::State::kHeld);
+  const auto try_on_another_thread = [&](const FolderLock::KeepWaiting& keep_waiting) {
+    FolderLock::State state = FolderLock::State::kReleased;
+    std::thread second([&] {
+      FolderLock lock(drive.Zoka(), &AnyLockName);
+      state = lock.Wait(keep_waiting);
+    });
+    second.join();
+    return state;
+  };
+  EXPECT_EQ(try_on_another_thread([] { return false; }), FolderLock::State::kBusy);
+  first.Release();
+  EXPECT_EQ(first.Current(), FolderLock::State::kReleased);
+  EXPECT_EQ(try_on_another_thread([] { return false; }), FolderLock::State::kHeld);
+}
+
+TEST(FolderLockContract, AMissingFolderOrAFileIsNotLocked) {
+  TempDrive drive(TempDrive::Folders::kZokaOnly);
+  WriteFileBytes(drive.File("plain"), kOld);
+  for (const std::string& path : {drive.File("elsewhere"), drive.File("plain")}) {
+    FolderLock lock(path, &AnyLockName);
+    EXPECT_EQ(lock.Try(), FolderLock::State::kMissing) << path;
+  }
 }
 
 // The program's own files (the picture and the scratch files): anything but a plain file of

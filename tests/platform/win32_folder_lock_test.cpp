@@ -1,5 +1,5 @@
-// The ZOKA folder lock between two processes on Windows: this test program, started again with
-// --hold-zoka-lock, is the other conversion.
+// The folder lock between two processes on Windows: this test program, started again with
+// --hold-zoka-lock, is the other holder.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
 #include "platform/files/folder_listing.h"
-#include "platform/files/zoka_folder_lock.h"
+#include "platform/files/folder_lock.h"
 #include "platform/win32/wide_path.h"
 #include "win32_test_support.h"
 
@@ -19,6 +18,11 @@ namespace {
 using win32_testing::ScratchFolder;
 
 constexpr DWORD kPatience = 20'000;
+
+std::string TestLockName(const FolderIdentity& folder) {
+  return "Global\\quorvane-test-lock-" + std::to_string(folder.volume) + "-" +
+         std::to_string(folder.index);
+}
 
 // Another process that takes the lock on `folder`, says so, and keeps it until told to let go
 // or until it is killed.
@@ -60,22 +64,19 @@ class OtherConversion {
   HANDLE process_;
 };
 
-TEST(Win32ZokaFolderLock, TheSecondConversionWaitsSaysSoAndGoesOnOnceTheFirstIsDone) {
+TEST(Win32FolderLock, TheSecondHolderFindsTheFolderBusyAndHoldsItOnceTheFirstLetsGo) {
   const ScratchFolder drive;
   const OtherConversion other(drive.Path());
   ASSERT_TRUE(other.Holds());
-  std::vector<std::string> said;
   int tries = 0;
-  const ZokaFolderLock lock(
-      drive.Path(), [&](std::string_view text) { said.emplace_back(text); },
-      [&] {
-        if (++tries == 3) other.LetGo();
-        return tries < 1000;
-      });
-  EXPECT_TRUE(lock.Held());
+  FolderLock lock(drive.Path(), &TestLockName);
+  EXPECT_EQ(lock.Try(), FolderLock::State::kBusy);
+  EXPECT_EQ(lock.Wait([&] {
+    if (++tries == 3) other.LetGo();
+    return tries < 1000;
+  }),
+            FolderLock::State::kHeld);
   EXPECT_GE(tries, 3);
-  EXPECT_EQ(said, std::vector<std::string>{"Waiting for another conversion using " + drive.Path() +
-                                           " ..."});
   EXPECT_EQ(other.ExitCode(), 0u);
   // The lock is no file.
   EXPECT_TRUE(ListFolder(drive.Path()).entries.empty());
@@ -87,15 +88,13 @@ void ExpectSameLock(const std::string& held, const std::vector<std::string>& oth
   ASSERT_TRUE(other.Holds());
   for (const std::string& path : other_paths) {
     SCOPED_TRACE(path);
-    bool said = false;
-    EXPECT_THROW(ZokaFolderLock(
-                     path, [&](std::string_view) { said = true; }, [] { return false; }),
-                 EWaitAbandoned);
-    EXPECT_TRUE(said);
+    FolderLock lock(path, &TestLockName);
+    EXPECT_EQ(lock.Try(), FolderLock::State::kBusy);
+    EXPECT_EQ(lock.Wait([] { return false; }), FolderLock::State::kBusy);
   }
 }
 
-TEST(Win32ZokaFolderLock, EveryPathToTheFolderMeetsTheSameLock) {
+TEST(Win32FolderLock, EveryPathToTheFolderMeetsTheSameLock) {
   const ScratchFolder drive;
   const std::string zoka = drive.File("ZOKA");
   ASSERT_TRUE(::CreateDirectoryW(WidePath(zoka).c_str(), nullptr));
@@ -106,27 +105,24 @@ TEST(Win32ZokaFolderLock, EveryPathToTheFolderMeetsTheSameLock) {
   }
 }
 
-TEST(Win32ZokaFolderLock, ALockEndsWithTheProcessThatHeldIt) {
+TEST(Win32FolderLock, ALockEndsWithTheProcessThatHeldIt) {
   const ScratchFolder drive;
   const OtherConversion other(drive.Path());
   ASSERT_TRUE(other.Holds());
   other.Kill();
-  bool said = false;
-  const ZokaFolderLock lock(
-      drive.Path(), [&](std::string_view) { said = true; }, [] { return false; });
-  EXPECT_TRUE(lock.Held());
-  EXPECT_FALSE(said);
+  FolderLock lock(drive.Path(), &TestLockName);
+  EXPECT_EQ(lock.Try(), FolderLock::State::kHeld);
 }
 
-TEST(Win32ZokaFolderLock, AMissingFolderIsNotLocked) {
+TEST(Win32FolderLock, AMissingFolderIsNotLocked) {
   const ScratchFolder drive;
-  const ZokaFolderLock lock(drive.File("ZOKA"), nullptr, nullptr);
-  EXPECT_FALSE(lock.Held());
+  FolderLock lock(drive.File("ZOKA"), &TestLockName);
+  EXPECT_EQ(lock.Try(), FolderLock::State::kMissing);
 }
 
 }  // namespace
 
-// The other conversion of the tests above: takes the lock, says so through the "held" event
+// The other holder of the tests above: takes the lock, says so through the "held" event
 // and keeps the lock until the "release" event.
 int HoldZokaFolderLock(const std::wstring& tag, const std::string& folder) {
   const HANDLE held =
@@ -134,8 +130,8 @@ int HoldZokaFolderLock(const std::wstring& tag, const std::string& folder) {
   const HANDLE release =
       ::OpenEventW(SYNCHRONIZE, FALSE, (L"quorvane-test-release-" + tag).c_str());
   if (held == nullptr || release == nullptr) return 2;
-  const ZokaFolderLock lock(folder, nullptr, nullptr);
-  if (!lock.Held()) return 3;
+  FolderLock lock(folder, &TestLockName);
+  if (lock.Try() != FolderLock::State::kHeld) return 3;
   ::SetEvent(held);
   return ::WaitForSingleObject(release, kPatience) == WAIT_OBJECT_0 ? 0 : 4;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/files/zoka_folder_lock.h"
+#include "conversion/zoka_lock.h"
 #include "platform/win32/wide_text.h"
 #include "window_fixture.h"
 
@@ -22,7 +22,7 @@ class OtherConversion {
  public:
   explicit OtherConversion(const std::string& zoka)
       : thread_([this, zoka] {
-          platform::ZokaFolderLock lock(
+          conversion::ZokaLock lock(
               zoka, [](std::string_view) {}, [] { return true; });
           std::unique_lock<std::mutex> guard(mutex_);
           held_ = true;
