@@ -19,6 +19,7 @@
 #include "conversion/conversion_context.h"
 #include "conversion/convert_chosen_file.h"
 #include "conversion/save_converted_file.h"
+#include "conversion/zoka_lock.h"
 #include "picture/resave_bitmap.h"
 #include "platform/console/console.h"
 #include "platform/console/output_descriptor.h"

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "platform/errors.h"
 #include "platform/locale/text_encoding.h"
 
 namespace quorvane::conversion {

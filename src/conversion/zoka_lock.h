@@ -4,7 +4,30 @@
 #include <string>
 #include <string_view>
 
+#include "platform/exception.h"
 #include "platform/files/folder_lock.h"
+
+namespace quorvane {
+
+// A conversion gave up waiting for another one to finish with the folder (UTF-8 path).
+class EWaitAbandoned : public Exception {
+ public:
+  explicit EWaitAbandoned(const std::string& folder)
+      : Exception("Stopped waiting for another conversion using " + folder) {}
+};
+
+// The folder that one conversion at a time may use could not be locked for this one, so it
+// was not converted: another conversion could have changed the folder's files meanwhile.
+// `folder` is the native path in UTF-8, `reason` the system's words for the failure.
+class EFolderNotLocked : public Exception {
+ public:
+  EFolderNotLocked(const std::string& folder, const std::string& reason)
+      : Exception("Cannot lock the folder " + folder + " (" + reason +
+                  "); the file was not converted, as another conversion could use the folder "
+                  "at the same time") {}
+};
+
+}  // namespace quorvane
 
 namespace quorvane::conversion {
 

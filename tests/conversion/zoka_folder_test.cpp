@@ -14,6 +14,7 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/process_spectrum_file.h"
+#include "conversion/zoka_lock.h"
 #include "platform/errors.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"

@@ -6,6 +6,7 @@
 #include "conversion/convert_chosen_file.h"
 #include "conversion/save_converted_file.h"
 #include "conversion/zoka_folders.h"
+#include "conversion/zoka_lock.h"
 #include "platform/errors.h"
 #include "platform/files/path_parts.h"
 #include "platform/locale/text_encoding.h"
