@@ -22,10 +22,10 @@ namespace {
 
 // A completed conversion carries the record unchanged up to the lines, and keeps the lines
 // as they were in the file among the unscaled ones.
-void CheckCompleted(const std::vector<std::uint8_t>& file,
-                    const conversion::ConversionState& state) {
+void CheckCompleted(std::span<const std::uint8_t> file, const conversion::ConversionState& state) {
   const auto carried = state.ConvertedRecord.MeasurementBytes();
   constexpr std::size_t kLines = records::MeasurementLayout::kLines;
+  if (file.size() < records::MeasurementLayout::kSize) std::abort();
   if (!std::equal(file.begin(), file.begin() + kLines, carried.begin())) std::abort();
   for (std::int32_t k = 1; k <= state.SourceRecord.LineCount(); ++k) {
     const auto unscaled = state.ConvertedRecord.UnscaledLineField(static_cast<std::size_t>(k));
@@ -47,39 +47,46 @@ conversion::ConversionContext& Context() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::DriveRoot();
+  // The exported picture and the scratch files are written and read back for every input:
+  // in memory, that costs no system calls. The ZOKA folders and their lock stay real.
+  platform::KeepOwnFilesInMemory();
   environment::EnvironStartup();
   Context();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::uint8_t>& file = fuzzing::MeasurementFile({data, size});
+  conversion::ConversionContext& context = Context();
   // The input is read from memory: writing and reading back 3 MB would cost more than the
-  // conversion. An empty file stands at its path, for the check that the chosen file can be
-  // read; the files the conversion writes itself are real ones.
+  // conversion. A file made from the template is made where the conversion reads its record
+  // to, so that reading it copies nothing. An empty file stands at its path, for the check
+  // that the chosen file can be read.
+  const fuzzing::MeasurementParts file =
+      fuzzing::MeasurementFileIn({data, size}, context.Buffers().record->Bytes());
   static const std::string path = [] {
     const std::string made = fuzzing::DriveFile("measurement.dat");
     fuzzing::WriteFileBytes(made, {});
     return made;
   }();
-  platform::ServeFileFromMemory(path, file);
-  // Every input starts from a new context's state, so that a finding does not depend on the
-  // inputs before it.
-  conversion::ConversionContext& context = Context();
-  context.Reset();
+  platform::ServeFileFromMemory(path, {file.head, file.tail});
   fuzzing::PictureView view;
   const auto& state = context.State();
   const conversion::ConversionOutcome outcome = conversion::ConvertChosenFile(context, view, path);
   if (outcome.error) {
     // What an interrupted conversion left in the converted record must never be saved.
     if (state.CompletedSourcePath) std::abort();
-    return 0;
+  } else {
+    if (outcome.Completed() != state.CompletedSourcePath.has_value()) std::abort();
+    if (outcome.Completed()) {
+      CheckCompleted(file.head, state);
+    } else if (view.messages == 0) {
+      std::abort();  // a conversion that stops without an error tells the user why
+    }
   }
-  if (outcome.Completed() != state.CompletedSourcePath.has_value()) std::abort();
-  if (outcome.Completed()) {
-    CheckCompleted(file, state);
-  } else if (view.messages == 0) {
-    std::abort();  // a conversion that stops without an error tells the user why
-  }
+  // Every input starts from a new context's state, so that a finding does not depend on the
+  // inputs before it. Resetting at the end frees what this input made in the state, so that
+  // an input that leaks nothing has as many frees as allocations, and libFuzzer does not run
+  // it again to look for a leak.
+  context.Reset();
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets, re-runs every committed reproducer, then fuzzes each target in turn
-# for SECONDS seconds (60 when not given), printing each target's executions per second.
-# Exits non-zero when any target crashes.
+# Builds the fuzz targets, checks the harness's own pieces, re-runs every committed reproducer,
+# then fuzzes each target in turn for SECONDS seconds (60 when not given), printing each
+# target's executions per second. Exits non-zero when a check fails or any target crashes.
 #
 #   fuzz/run-smoke.sh [SECONDS]
 #
@@ -29,6 +29,11 @@ fi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 failed=()
 
+if ! "$build_dir/fuzz/fuzz_support_test" >"$build_dir/support-test.log" 2>&1; then
+  echo "FAILED: fuzz_support_test (log: $build_dir/support-test.log)"
+  failed+=(fuzz_support_test)
+fi
+
 for target in "${targets[@]}"; do
   binary="$build_dir/fuzz/$target"
   shopt -s nullglob
@@ -52,7 +57,9 @@ for target in "${targets[@]}"; do
   artifacts="$build_dir/artifacts/$target/"
   mkdir -p "$corpus" "$artifacts"
   log="$build_dir/$target.log"
-  "$build_dir/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=4096 \
+  # Leak checking stays on. Nothing but this process writes the corpus, so it is not read
+  # again while the target runs (-reload=0).
+  "$build_dir/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=4096 -reload=0 \
     -artifact_prefix="$artifacts" -print_final_stats=1 \
     "$corpus" "$build_dir/seeds/$target" >"$log" 2>&1
   status=$?

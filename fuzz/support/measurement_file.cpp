@@ -1,6 +1,7 @@
 #include "support/measurement_file.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -100,7 +101,7 @@ std::size_t TakeLittleEndian(std::span<const std::uint8_t>& rest, std::size_t by
 using ChangedRanges = std::vector<std::pair<std::size_t, std::size_t>>;
 
 // Applies patches until the script runs out; a patch cut short writes what it has.
-void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t> rest,
+void ApplyPatches(std::span<std::uint8_t> file, std::span<const std::uint8_t> rest,
                   ChangedRanges& changed) {
   constexpr auto kFieldCount = static_cast<std::uint8_t>(PatchField::kCount);
   while (rest.size() >= 2) {
@@ -110,7 +111,7 @@ void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t>
       rest = rest.subspan(1);
       const std::size_t count = TakeLittleEndian(rest, 2) % Layout::kLineCapacity + 1;
       for (std::size_t k = 2; k <= count; ++k) {
-        std::copy_n(file.begin() + LineOffset(1), Layout::kLineSize, file.begin() + LineOffset(k));
+        std::memcpy(file.data() + LineOffset(k), file.data() + LineOffset(1), Layout::kLineSize);
       }
       if (count >= 2) {
         changed.emplace_back(LineOffset(2), LineOffset(count) + Layout::kLineSize - LineOffset(2));
@@ -125,46 +126,85 @@ void ApplyPatches(std::vector<std::uint8_t>& file, std::span<const std::uint8_t>
       offset = TakeLittleEndian(rest, 3) % Layout::kSize;
     }
     length = std::min({length, rest.size(), Layout::kSize - offset});
-    std::copy_n(rest.begin(), length, file.begin() + static_cast<std::ptrdiff_t>(offset));
+    std::copy_n(rest.begin(), length, file.data() + offset);
     changed.emplace_back(offset, length);
     rest = rest.subspan(length);
   }
+}
+
+// The template patched by one script after another in the same bytes: only what the last
+// script changed is copied back from the template, rather than all 3 MB.
+class PatchedTemplate {
+ public:
+  void Patch(std::span<std::uint8_t> file, std::span<const std::uint8_t> script) {
+    const auto bytes = Template().Bytes();
+    if (file.data() != last_) changed_.assign(1, {0, bytes.size()});
+    // memcpy rather than a byte-wise copy: under the sanitizers a long memmove is slow.
+    for (const auto& [offset, length] : changed_) {
+      std::memcpy(file.data() + offset, bytes.data() + offset, length);
+    }
+    changed_.clear();
+    last_ = file.data();
+    ApplyPatches(file, script, changed_);
+  }
+  // The bytes patched last have been changed by someone else.
+  void Forget() { last_ = nullptr; }
+
+ private:
+  ChangedRanges changed_;
+  const std::uint8_t* last_ = nullptr;
+};
+
+// What a patched file's shape adds after the record, at most 63 bytes.
+constexpr std::uint8_t kTrailingByte = 0xEE;
+constexpr std::size_t TrailingBytes(std::uint8_t shape) {
+  return static_cast<FileShape>(shape % 4) == FileShape::kTrailing ? shape / 4 : 0;
 }
 
 }  // namespace
 
 const std::vector<std::uint8_t>& MeasurementFile(std::span<const std::uint8_t> input) {
   static std::vector<std::uint8_t> file;
-  static ChangedRanges changed;
-  static bool holds_template = false;  // but for the changed ranges
+  static PatchedTemplate patched;
   const std::uint8_t shape = input.empty() ? 0 : input[0];
   if (shape < kRawShapeLimit) {
     file.assign(input.begin() + (input.empty() ? 0 : 1), input.end());
-    holds_template = false;
+    patched.Forget();
     return file;
   }
-  // memcpy rather than a byte-wise copy: under the sanitizers a long memmove is slow.
-  const auto bytes = Template().Bytes();
-  file.resize(bytes.size());
-  if (!holds_template) changed.assign(1, {0, bytes.size()});
-  for (const auto& [offset, length] : changed) {
-    std::memcpy(file.data() + offset, bytes.data() + offset, length);
+  // Cut back to one record without touching its bytes; what a shape changed past them is
+  // made again below.
+  file.resize(Layout::kSize);
+  patched.Patch(file, input.subspan(1));
+  if (static_cast<FileShape>(shape % 4) == FileShape::kOneByteShort) {
+    file.pop_back();
+    patched.Forget();  // the last byte comes back zeroed
   }
-  changed.clear();
-  holds_template = true;
-  ApplyPatches(file, input.subspan(1), changed);
-  switch (static_cast<FileShape>(shape % 4)) {
-    case FileShape::kOneByteShort:
-      file.pop_back();
-      changed.emplace_back(bytes.size() - 1, 1);
-      break;
-    case FileShape::kTrailing:
-      file.resize(file.size() + shape / 4, 0xEE);
-      break;
-    default:
-      break;
-  }
+  file.resize(file.size() + TrailingBytes(shape), kTrailingByte);
   return file;
+}
+
+MeasurementParts MeasurementFileIn(std::span<const std::uint8_t> input,
+                                   std::span<std::uint8_t> record) {
+  static std::vector<std::uint8_t> raw;
+  static PatchedTemplate patched;
+  static constexpr auto kTrailing = [] {
+    std::array<std::uint8_t, 256 / 4> bytes{};
+    bytes.fill(kTrailingByte);
+    return bytes;
+  }();
+  const std::uint8_t shape = input.empty() ? 0 : input[0];
+  if (shape < kRawShapeLimit) {
+    raw.assign(input.begin() + (input.empty() ? 0 : 1), input.end());
+    // A file of a record or more is read into `record`, over the patched template.
+    if (raw.size() >= Layout::kSize) patched.Forget();
+    return {raw, {}};
+  }
+  patched.Patch(record, input.subspan(1));
+  if (static_cast<FileShape>(shape % 4) == FileShape::kOneByteShort) {
+    return {record.first(Layout::kSize - 1), {}};
+  }
+  return {record, std::span(kTrailing).first(TrailingBytes(shape))};
 }
 
 PatchScript::PatchScript(FileShape shape) {

@@ -51,6 +51,18 @@ enum class FileShape : std::uint8_t { kWhole = 0, kOneByteShort = 1, kTrailing =
 // would cost more than the conversion itself.
 const std::vector<std::uint8_t>& MeasurementFile(std::span<const std::uint8_t> input);
 
+// The same file in two parts: its first record, or what there is of it, and the bytes after.
+struct MeasurementParts {
+  std::span<const std::uint8_t> head;
+  std::span<const std::uint8_t> tail;
+};
+
+// The same file, with a file made from the template patched in `record` (one record's bytes),
+// the bytes of the previous call's file, so that only what changed is copied. `record` must
+// change only by reading a file that this call made into it; raw files live elsewhere.
+MeasurementParts MeasurementFileIn(std::span<const std::uint8_t> input,
+                                   std::span<std::uint8_t> record);
+
 // Writes patch scripts, for the seed corpus.
 class PatchScript {
  public:

@@ -1,7 +1,6 @@
 #include "platform/files/binary_file.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "platform/files/chosen_file.h"
@@ -30,13 +29,19 @@ void BinaryFile::OpenForReading(const std::string& path) {
 void BinaryFile::Create(const std::string& path) {
   if (IsOpen()) Close();
   path_ = path;
+#if defined(QUORVANE_MEMORY_FILES)
+  if ((written_ = CreateOwnFileInMemory(path)) != nullptr) return;
+#endif
   OpenedFile opened = CreateOwnFile(path);
   fd_ = std::move(opened.file);
   if (!fd_.IsOpen()) io_.Set(opened.error);
 }
 
 int64_t BinaryFile::SizeInRecords(std::size_t record_size) {
-  if (served_ != nullptr) return static_cast<int64_t>(served_->size() / record_size);
+#if defined(QUORVANE_MEMORY_FILES)
+  if (served_ != nullptr) return static_cast<int64_t>(served_->Size() / record_size);
+  if (written_ != nullptr) return static_cast<int64_t>(written_->size() / record_size);
+#endif
   if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return -1;
@@ -50,14 +55,18 @@ int64_t BinaryFile::SizeInRecords(std::size_t record_size) {
 }
 
 bool BinaryFile::Read(std::span<std::uint8_t> into) {
+#if defined(QUORVANE_MEMORY_FILES)
   if (served_ != nullptr) {
-    const auto rest = served_->subspan(served_position_);
-    const std::size_t count = std::min(rest.size(), into.size());
-    std::memcpy(into.data(), rest.data(), count);
+    const std::size_t count = ReadServedBytes(*served_, served_position_, into);
     served_position_ += count;
     if (count < into.size()) io_.Set(io_code::kReadBeyondEnd);
     return count == into.size();
   }
+  if (written_ != nullptr) {
+    io_.Set(io_code::kInvalidHandle);  // as the system says of a file opened for writing only
+    return false;
+  }
+#endif
   if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return false;
@@ -75,6 +84,12 @@ bool BinaryFile::Read(std::span<std::uint8_t> into) {
 }
 
 bool BinaryFile::Write(std::span<const std::uint8_t> bytes) {
+#if defined(QUORVANE_MEMORY_FILES)
+  if (written_ != nullptr) {
+    written_->insert(written_->end(), bytes.begin(), bytes.end());
+    return true;
+  }
+#endif
   if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return false;
@@ -88,10 +103,13 @@ bool BinaryFile::Write(std::span<const std::uint8_t> bytes) {
 }
 
 void BinaryFile::Close() {
-  if (served_ != nullptr) {
+#if defined(QUORVANE_MEMORY_FILES)
+  if (served_ != nullptr || written_ != nullptr) {
     served_ = nullptr;
+    written_ = nullptr;
     return;
   }
+#endif
   if (!fd_.IsOpen()) {
     io_.Set(io_code::kFileNotOpen);
     return;

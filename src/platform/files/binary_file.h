@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/files/descriptor_io.h"
 #include "platform/io_result.h"
@@ -13,6 +14,8 @@ namespace quorvane::platform {
 // An untyped file in the style the conversion expects: every operation that fails sets the
 // pending I/O result code of the IoResult it is given instead of throwing, so callers decide
 // whether a failure is reported or raised. An operation on a file that is not open fails with 103.
+struct ServedBytes;
+
 class BinaryFile {
  public:
   // Failures are set in `io`.
@@ -26,7 +29,7 @@ class BinaryFile {
   // and must hold a regular file if anything; otherwise the code is 5 (access denied).
   void Create(const std::string& path);
 
-  bool IsOpen() const { return fd_.IsOpen() || served_ != nullptr; }
+  bool IsOpen() const { return fd_.IsOpen() || served_ != nullptr || written_ != nullptr; }
 
   // Number of whole records of `record_size` bytes in the file; -1 when the file is not open.
   int64_t SizeInRecords(std::size_t record_size);
@@ -41,9 +44,11 @@ class BinaryFile {
   IoResult& io_;
   OwnedDescriptor fd_;
   std::string path_;
-  // A file served from memory (memory_files.h; fuzz builds only) and the place read up to.
-  const std::span<const std::uint8_t>* served_ = nullptr;
+  // A file served from memory (memory_files.h; fuzz builds only) and the place read up to,
+  // or an own file created in memory there.
+  const ServedBytes* served_ = nullptr;
   std::size_t served_position_ = 0;
+  std::vector<std::uint8_t>* written_ = nullptr;
 };
 
 }  // namespace quorvane::platform

@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "platform/files/descriptor_io.h"
+#include "platform/files/memory_files.h"
 #include "platform/files/own_file.h"
 #include "platform/files/spare_buffers.h"
 #include "platform/io_result.h"
@@ -75,6 +76,15 @@ void TextReader::ReadLineInto(std::size_t capacity, std::string& line) {
 }
 
 TextReader OpenTextForReading(const std::string& path, IoResult& io, SpareBuffers& spares) {
+#if defined(QUORVANE_MEMORY_FILES)
+  if (const std::vector<std::uint8_t>* kept = nullptr; FindOwnFileInMemory(path, kept)) {
+    if (kept == nullptr) throw EInOutError(io_code::kFileNotFound);
+    std::string bytes = spares.Take();
+    bytes.assign(reinterpret_cast<const char*>(kept->data()),
+                 std::min(kept->size(), kTextFileReadLimit));
+    return TextReader(std::move(bytes), io, &spares);
+  }
+#endif
   const OpenedFile opened = OpenOwnFileForReading(path);
   if (!opened.file.IsOpen()) throw EInOutError(opened.error);
   std::string bytes = spares.Take();
@@ -90,6 +100,9 @@ TextReader OpenTextForReading(const std::string& path, IoResult& io, SpareBuffer
 
 TextWriter::TextWriter(const std::string& path, SpareBuffers& spares)
     : path_(path), spares_(&spares), buffer_(spares.Take()) {
+#if defined(QUORVANE_MEMORY_FILES)
+  if ((kept_ = CreateOwnFileInMemory(path)) != nullptr) return;
+#endif
   OpenedFile opened = CreateOwnFile(path);
   if (!opened.file.IsOpen()) throw EInOutError(opened.error);
   fd_ = std::move(opened.file);
@@ -97,15 +110,25 @@ TextWriter::TextWriter(const std::string& path, SpareBuffers& spares)
 
 TextWriter::~TextWriter() {
   // An error is already on its way out; a second one from storing would only hide it.
-  if (fd_.IsOpen()) static_cast<void>(Flush());
+  if (fd_.IsOpen() || kept_ != nullptr) static_cast<void>(Flush());
 }
 
 void TextWriter::Close() {
-  if (!fd_.IsOpen()) throw EInOutError(io_code::kFileNotOpen);
+  if (!fd_.IsOpen() && kept_ == nullptr) throw EInOutError(io_code::kFileNotOpen);
   if (const int code = Flush(); code != 0) throw EInOutError(code);
 }
 
 int TextWriter::Flush() {
+#if defined(QUORVANE_MEMORY_FILES)
+  if (kept_ != nullptr) {
+    const auto* text = reinterpret_cast<const std::uint8_t*>(buffer_.data());
+    kept_->assign(text, text + buffer_.size());
+    kept_ = nullptr;
+    spares_->Keep(std::move(buffer_));
+    buffer_.clear();
+    return 0;
+  }
+#endif
   int code = 0;
   const Transfer written = WriteFully(
       fd_, std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));

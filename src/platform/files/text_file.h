@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files/descriptor_io.h"
 #include "platform/files/spare_buffers.h"
@@ -87,6 +88,8 @@ class TextWriter {
   std::string path_;
   SpareBuffers* spares_;
   std::string buffer_;
+  // Where the text goes instead when own files are in memory (memory_files.h; fuzz builds).
+  std::vector<std::uint8_t>* kept_ = nullptr;
 };
 
 }  // namespace quorvane::platform

@@ -4,7 +4,9 @@
 
 #include "platform/errors.h"
 #include "platform/files/descriptor_io.h"
+#include "platform/files/memory_files.h"
 #include "platform/files/own_file.h"
+#include "platform/io_result.h"
 #include "platform/os_error.h"
 
 namespace quorvane::platform {
@@ -23,6 +25,16 @@ std::string FileErrorText(const char* what, const std::string& shown_as, int32_t
 
 bool ReadWholeFile(const std::string& path, const std::string& shown_as, std::size_t limit,
                    std::vector<std::uint8_t>& bytes) {
+#if defined(QUORVANE_MEMORY_FILES)
+  if (const std::vector<std::uint8_t>* kept = nullptr; FindOwnFileInMemory(path, kept)) {
+    if (kept == nullptr) {
+      throw EFOpenError(FileErrorText("Cannot open file", shown_as, io_code::kFileNotFound));
+    }
+    if (kept->size() > limit) return false;
+    bytes.assign(kept->begin(), kept->end());
+    return true;
+  }
+#endif
   const OpenedFile opened = OpenOwnFileForReading(path);
   if (!opened.file.IsOpen()) {
     throw EFOpenError(FileErrorText("Cannot open file", shown_as, opened.error));
@@ -38,6 +50,12 @@ bool ReadWholeFile(const std::string& path, const std::string& shown_as, std::si
 
 void WriteWholeFile(const std::string& path, const std::string& shown_as,
                     std::span<const std::uint8_t> bytes) {
+#if defined(QUORVANE_MEMORY_FILES)
+  if (std::vector<std::uint8_t>* kept = CreateOwnFileInMemory(path)) {
+    kept->assign(bytes.begin(), bytes.end());
+    return;
+  }
+#endif
   OpenedFile opened = CreateOwnFile(path);
   if (!opened.file.IsOpen()) {
     throw EFOpenError(FileErrorText("Cannot create file", shown_as, opened.error));
