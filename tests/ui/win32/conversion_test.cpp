@@ -19,6 +19,7 @@
 #include "platform/win32/wide_path.h"
 #include "platform/win32/wide_text.h"
 #include "support/program_runner.h"
+#include "support/wine_path.h"
 #include "text/utf8.h"
 #include "ui/win32/message_boxes.h"
 #include "window_fixture.h"
@@ -79,15 +80,6 @@ std::map<std::string, std::string> JsonFields(const std::string& line) {
   return fields;
 }
 
-// The program's path as Wine names it: the build's Unix path on drive Z:.
-std::string WindowsPathOfBuildFile(const std::string& unix_path) {
-  std::string path = "Z:" + unix_path;
-  for (char& character : path) {
-    if (character == '/') character = '\\';
-  }
-  return path;
-}
-
 class ConversionTest : public WindowTest {};
 
 TEST_F(ConversionTest, FieldsShowWhatTheConvertProgramReportsForTheSameRecord) {
@@ -105,9 +97,9 @@ TEST_F(ConversionTest, FieldsShowWhatTheConvertProgramReportsForTheSameRecord) {
 
   const std::filesystem::path reports = std::filesystem::path(drive_.Root()) / "reports";
   std::filesystem::create_directory(reports);
-  const ProgramRun run = RunCommandLine(
-      ShellQuoted(WindowsPathOfBuildFile(QUORVANE_CONVERT_PROGRAM)) + " --json --output-dir " +
-      ShellQuoted(reports.string()) + " " + ShellQuoted(source));
+  const ProgramRun run = RunCommandLine(ShellQuoted(WinePathOfHostPath(QUORVANE_CONVERT_PROGRAM)) +
+                                        " --json --output-dir " + ShellQuoted(reports.string()) +
+                                        " " + ShellQuoted(source));
   ASSERT_EQ(run.status, 0);
   ASSERT_EQ(run.lines.size(), 1u);
   const std::map<std::string, std::string> fields = JsonFields(run.lines[0]);
