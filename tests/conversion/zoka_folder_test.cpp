@@ -16,7 +16,7 @@
 #include "conversion/process_spectrum_file.h"
 #include "conversion/zoka_lock.h"
 #include "platform/errors.h"
-#include "support/record_builder.h"
+#include "support/good_record.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
@@ -26,15 +26,8 @@ namespace quorvane::conversion {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::MeasurementRecordBuilder;
 using testing::ReadFileBytes;
 using testing::TempDrive;
-
-MeasurementRecordBuilder GoodMeasurement() {
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Picture(testing::SmallBitmap());
-  return builder;
-}
 
 // A view whose answers to the wait for the folder a test decides.
 class WaitingView : public testing::RecordingView {
@@ -70,7 +63,7 @@ class OtherConversion {
 class ZokaFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GoodMeasurement().WriteTo(source_);
+    testing::GoodRecord().WriteTo(source_);
     context_.State().SourcePath.Assign(source_);
   }
 

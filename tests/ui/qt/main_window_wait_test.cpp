@@ -16,6 +16,7 @@
 #include "conversion/conversion_state.h"
 #include "environment/environ.h"
 #include "platform/io_result.h"
+#include "support/good_record.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
@@ -87,9 +88,7 @@ class MainWindowWaitTest : public QObject {
 void MainWindowWaitTest::OpenWaitsForTheFolderWhileTheWindowGoesOn() {
   TempDrive drive;
   const std::string source = drive.File("s1.dat");
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Picture(quorvane::testing::SmallBitmap());
-  builder.WriteTo(source);
+  quorvane::testing::GoodRecord().WriteTo(source);
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
   Prepare(form, source);
