@@ -1,8 +1,6 @@
 // The ZOKA folder as conversions share it: one at a time, and nothing planted at the fixed
 // names of the picture or the scratch files is followed, written through or waited for.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +15,7 @@
 #include "conversion/zoka_lock.h"
 #include "platform/errors.h"
 #include "support/good_record.h"
+#include "support/posix/other_conversion.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
@@ -26,6 +25,7 @@ namespace quorvane::conversion {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::OtherConversion;
 using testing::ReadFileBytes;
 using testing::TempDrive;
 
@@ -41,23 +41,6 @@ class WaitingView : public testing::RecordingView {
   std::vector<std::string> waiting;
   int tries = 0;
   std::function<bool()> keep_waiting;
-};
-
-// The folder lock as another process would hold it: flock conflicts between two opens of
-// the folder even within one process.
-class OtherConversion {
- public:
-  explicit OtherConversion(const std::string& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-  ~OtherConversion() { Release(); }
-  bool TryTake() { return ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
-  void Release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
 };
 
 class ZokaFolderTest : public ::testing::Test {
