@@ -1,7 +1,8 @@
 #pragma once
 
-// What the main window's tests share: a look at the fields as the user sees them, and
-// answers to its boxes. Only the widget tests include this.
+// What the main window's tests share: the good measurement, a look at the fields as the user
+// sees them, the window shown and active, and a key pressed in its next box. Only the widget
+// tests include this.
 
 #include <QApplication>
 #include <QLabel>
