@@ -176,6 +176,29 @@ TEST(Win32ConvertAnswers, APathUnderTheLongPathPrefixIsConvertedAndShownAsGiven)
   }
 }
 
+// Behind "\\?\" only "\" separates: the records of a walked folder go below an output folder
+// named so, in the mirrored folders, by paths the system reads as they are meant.
+TEST(Win32ConvertAnswers, AnOutputFolderUnderTheLongPathPrefixTakesTheMirroredRecords) {
+  Drive drive;
+  const std::string sources = drive.folder.File("sources");
+  MakeFolder(sources);
+  MakeFolder(sources + "\\2019");
+  MakeFolder(sources + "\\2019\\may");
+  drive.WriteRecord(sources + "\\top.dat");
+  drive.WriteRecord(sources + "\\2019\\may\\r.dat");
+  const std::string output = "\\\\?\\" + drive.folder.File("out");
+  const ProgramRun run =
+      Convert(drive.folder, drive.root, {"--json", "--quiet", "--output-dir", output, sources});
+  EXPECT_EQ(run.errors, "converted 2, failed 0, skipped 0\n");
+  EXPECT_EQ(run.status, 0u);
+  for (const std::string target : {output + "\\top.dat.vxq", output + "\\2019\\may\\r.dat.vxq"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(FileBytes(target.substr(4)).size(), 3'564'928u);
+    EXPECT_NE(run.output.find("\"target\":\"" + InJson(target) + "\""), std::string::npos)
+        << run.output;
+  }
+}
+
 TEST(Win32ConvertAnswers, ATargetHeldOpenByAnotherProgramIsReportedWithTheReason) {
   Drive drive;
   drive.WriteRecord(drive.folder.File("held.dat"));
