@@ -10,6 +10,7 @@
 #include "platform/win32/wide_path.h"
 #include "platform/win32_test_support.h"
 #include "support/record_builder.h"
+#include "support/wine_path.h"
 
 namespace quorvane::cli {
 namespace {
@@ -20,14 +21,9 @@ using platform::win32_testing::FileBytes;
 using platform::win32_testing::ScratchFolder;
 using platform::win32_testing::WriteBytes;
 
-// The program's path in Windows' form: the build gives the host's, which Wine's drive Z: holds.
+// The program's path in Windows' form: the build gives the host's.
 std::wstring ProgramPath() {
-  std::string path = QUORVANE_CONVERT_PROGRAM;
-  if (path.starts_with("/")) {
-    for (char& c : path) c = c == '/' ? '\\' : c;
-    path = "Z:" + path;
-  }
-  return WidePath(path);
+  return WidePath(testing::WinePathOfHostPath(QUORVANE_CONVERT_PROGRAM));
 }
 
 // A text as a JSON string's contents: these paths need only their backslashes doubled.
