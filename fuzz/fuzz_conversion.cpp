@@ -8,10 +8,10 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/convert_chosen_file.h"
+#include "conversion/memory_files.h"
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
 #include "platform/exception.h"
-#include "platform/files/memory_files.h"
 #include "support/fuzz_drive.h"
 #include "support/measurement_file.h"
 #include "support/picture_view.h"
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::DriveRoot();
   // The exported picture and the scratch files are written and read back for every input:
   // in memory, that costs no system calls. The ZOKA folders and their lock stay real.
-  platform::KeepOwnFilesInMemory();
+  conversion::KeepOwnFilesInMemory();
   environment::EnvironStartup();
   Context();
   return 0;
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::WriteFileBytes(made, {});
     return made;
   }();
-  platform::ServeFileFromMemory(path, {file.head, file.tail});
+  conversion::ServeFileFromMemory(path, {file.head, file.tail});
   fuzzing::PictureView view;
   const auto& state = context.State();
   const conversion::ConversionOutcome outcome = conversion::ConvertChosenFile(context, view, path);

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "conversion/exported_picture_file.h"
+#include "conversion/memory_files.h"
+#include "conversion/scratch_text_file.h"
+#include "conversion/spare_buffers.h"
+#include "conversion/untyped_file.h"
 #include "platform/errors.h"
-#include "platform/files/binary_file.h"
-#include "platform/files/memory_files.h"
-#include "platform/files/spare_buffers.h"
-#include "platform/files/text_file.h"
-#include "platform/files/whole_file.h"
 #include "platform/io_result.h"
 #include "records/measurement_record.h"
 #include "support/measurement_file.h"
@@ -79,10 +79,10 @@ TEST(ServedFile, ReadsRunAcrossBothPartsAndStopAtTheEnd) {
   const Bytes head{1, 2, 3, 4, 5};
   const Bytes tail{6, 7};
   const std::string path = "/served/measurement.dat";
-  platform::ServeFileFromMemory(path, {head, tail});
+  conversion::ServeFileFromMemory(path, {head, tail});
 
   platform::IoResult io;
-  platform::BinaryFile file(io);
+  conversion::UntypedFile file(io);
   file.OpenForReading(path);
   EXPECT_EQ(file.SizeInRecords(3), 2);
   Bytes first(4);
@@ -103,9 +103,9 @@ TEST(ServedFile, AReadIntoTheServedBytesThemselvesLeavesThem) {
   Bytes record{9, 8, 7, 6};
   const Bytes tail{5};
   const std::string path = "/served/in-place.dat";
-  platform::ServeFileFromMemory(path, {record, tail});
+  conversion::ServeFileFromMemory(path, {record, tail});
   platform::IoResult io;
-  platform::BinaryFile file(io);
+  conversion::UntypedFile file(io);
   file.OpenForReading(path);
   EXPECT_TRUE(file.Read(record));
   EXPECT_EQ(record, (Bytes{9, 8, 7, 6}));
@@ -114,13 +114,13 @@ TEST(ServedFile, AReadIntoTheServedBytesThemselvesLeavesThem) {
 
 // The picture and the scratch files, round trips and failures as the conversion meets them.
 TEST(OwnFilesInMemory, KeepWhatWasWrittenAndReportAFileNeverMadeAsMissing) {
-  platform::KeepOwnFilesInMemory();
+  conversion::KeepOwnFilesInMemory();
   const std::string picture = "/drive/ZOKA/xxxx.BMP";
   const std::string scratch = "/drive/ZOKA/TEMP/D.txt";
 
   platform::IoResult io;
   {
-    platform::BinaryFile file(io);
+    conversion::UntypedFile file(io);
     file.Create(picture);
     EXPECT_TRUE(file.Write(Bytes{'B', 'M'}));
     EXPECT_TRUE(file.Write(Bytes{0, 1}));
@@ -128,22 +128,22 @@ TEST(OwnFilesInMemory, KeepWhatWasWrittenAndReportAFileNeverMadeAsMissing) {
   }
   EXPECT_EQ(io.Fetch(), 0);
   Bytes read_back{0xFF};
-  EXPECT_TRUE(platform::ReadWholeFile(picture, "C:\\ZOKA\\xxxx.BMP", 16, read_back));
+  EXPECT_TRUE(conversion::ReadExportedPicture(picture, "C:\\ZOKA\\xxxx.BMP", 16, read_back));
   EXPECT_EQ(read_back, (Bytes{'B', 'M', 0, 1}));
-  EXPECT_FALSE(platform::ReadWholeFile(picture, "C:\\ZOKA\\xxxx.BMP", 3, read_back));
-  platform::WriteWholeFile(picture, "C:\\ZOKA\\xxxx.BMP", Bytes{'B'});
-  EXPECT_TRUE(platform::ReadWholeFile(picture, "C:\\ZOKA\\xxxx.BMP", 16, read_back));
+  EXPECT_FALSE(conversion::ReadExportedPicture(picture, "C:\\ZOKA\\xxxx.BMP", 3, read_back));
+  conversion::WriteExportedPicture(picture, "C:\\ZOKA\\xxxx.BMP", Bytes{'B'});
+  EXPECT_TRUE(conversion::ReadExportedPicture(picture, "C:\\ZOKA\\xxxx.BMP", 16, read_back));
   EXPECT_EQ(read_back, (Bytes{'B'}));
 
-  platform::SpareBuffers spares;
+  conversion::SpareBuffers spares;
   {
-    platform::TextWriter writer(scratch, spares);
+    conversion::ScratchTextWriter writer(scratch, spares);
     writer.WriteLine("  400.00  12.50000");
     writer.Write("1e3");
     writer.Close();
     EXPECT_THROW(writer.Close(), EInOutError);  // closed once already
   }
-  platform::TextReader reader = platform::OpenTextForReading(scratch, io, spares);
+  conversion::ScratchTextReader reader = conversion::OpenScratchTextForReading(scratch, io, spares);
   EXPECT_EQ(reader.ReadNumber(), 400.0L);
   EXPECT_EQ(reader.ReadNumber(), 12.5L);
   reader.SkipLine();
@@ -151,13 +151,14 @@ TEST(OwnFilesInMemory, KeepWhatWasWrittenAndReportAFileNeverMadeAsMissing) {
   EXPECT_TRUE(reader.AtEnd());
 
   try {
-    platform::OpenTextForReading("/drive/ZOKA/TEMP/never.txt", io, spares);
+    conversion::OpenScratchTextForReading("/drive/ZOKA/TEMP/never.txt", io, spares);
     ADD_FAILURE() << "a scratch file never written was read";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Code(), platform::io_code::kFileNotFound);
   }
-  EXPECT_THROW(platform::ReadWholeFile("/drive/ZOKA/none.BMP", "C:\\ZOKA\\none.BMP", 16, read_back),
-               EFOpenError);
+  EXPECT_THROW(
+      conversion::ReadExportedPicture("/drive/ZOKA/none.BMP", "C:\\ZOKA\\none.BMP", 16, read_back),
+      EFOpenError);
 }
 
 }  // namespace

@@ -239,7 +239,8 @@ void SaveSteps::RemoveLeftovers() {
   for (fs::directory_iterator entry(state_->folder_path, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string name = entry->path().filename().string();
-    if (IsTemporaryNameOf(name, target_name)) RemoveIfAbandoned(state_->folder_path + "/" + name);
+    if (IsTemporaryNameOf(name, target_name))
+      RemoveIfAbandoned(JoinPath(state_->folder_path, name));
   }
 }
 

@@ -11,7 +11,7 @@
 #include "platform/files/descriptor_io.h"
 #include "platform/files/path_parts.h"
 #include "platform/files/save_temporary_name.h"
-#include "platform/files/win32/plain_file.h"
+#include "platform/files/win32/plain_disk_file.h"
 #include "platform/io_result.h"
 #include "platform/locale/text_encoding.h"
 #include "platform/os_error.h"

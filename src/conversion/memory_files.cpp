@@ -1,11 +1,11 @@
-#include "platform/files/memory_files.h"
+#include "conversion/memory_files.h"
 
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 namespace {
 
 struct Served {
@@ -97,4 +97,4 @@ bool FindOwnFileInMemory(const std::string& path, const std::vector<std::uint8_t
   return true;
 }
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

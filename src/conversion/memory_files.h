@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 
 #if defined(QUORVANE_MEMORY_FILES)
 
@@ -35,9 +35,9 @@ const ServedBytes* ServedFile(const std::string& path);
 std::size_t ReadServedBytes(const ServedBytes& bytes, std::size_t position,
                             std::span<std::uint8_t> into);
 
-// From now on, the program's own files (own_file.h) live in memory: creating one empties or
-// makes its bytes, reading one reads them, and one that was never created is missing, as on
-// disk. Their memory is kept from one input to the next.
+// From now on, the program's own files (platform/files/own_file.h) live in memory: creating one
+// empties or makes its bytes, reading one reads them, and one that was never created is missing, as
+// on disk. Their memory is kept from one input to the next.
 void KeepOwnFilesInMemory();
 
 // The bytes of the own file at `path`, made empty: nullptr when own files are on disk.
@@ -49,4 +49,4 @@ bool FindOwnFileInMemory(const std::string& path, const std::vector<std::uint8_t
 
 #endif
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion
