@@ -52,7 +52,10 @@ class Batch {
         saves_([](std::span<const std::uint8_t> record, const std::string& target) {
           platform::IoResult io;
           conversion::WriteConvertedRecord(record, target, io);
-        }) {}
+        }) {
+    // Only the JSON report shows the fields.
+    view_.KeepFields(options_.json);
+  }
 
   int Run();
 
