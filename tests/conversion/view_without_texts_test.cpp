@@ -41,7 +41,9 @@ std::vector<Converted> ConvertAll(const std::vector<MeasurementRecordBuilder>& b
   context.SetClock([] { return std::time_t{1'700'000'000}; });
   std::vector<Converted> results;
   for (std::size_t i = 0; i < builders.size(); ++i) {
-    const std::string source = drive.File("s" + std::to_string(i) + ".dat");
+    std::string name = std::to_string(i);
+    name += ".dat";
+    const std::string source = drive.File(name);
     builders[i].WriteTo(source);
     View view;
     const ConversionOutcome outcome = ConvertChosenFile(context, view, source);

@@ -1,5 +1,6 @@
 #include "platform/files/save_steps.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -8,9 +9,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include "platform/errors.h"
 #include "platform/files/descriptor_io.h"
@@ -62,6 +64,10 @@ FileLock TryLockFile(int fd) {
       return errno == EWOULDBLOCK ? FileLock::kHeldByAnother : FileLock::kNotAvailable;
   }
 }
+
+struct FolderCloser {
+  void operator()(DIR* folder) const { ::closedir(folder); }
+};
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -232,14 +238,17 @@ int32_t SaveSteps::OpenFolder() {
   return state_->folder.IsOpen() ? 0 : OsErrorCode(errno, state_->path);
 }
 
+// The folder is read entry by entry without making a path of each name: a folder of thousands
+// of records is listed at every save.
 void SaveSteps::RemoveLeftovers() {
-  namespace fs = std::filesystem;
   const std::string target_name = SplitPath(state_->path).name;
-  std::error_code error;
-  for (fs::directory_iterator entry(state_->folder_path, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (IsTemporaryNameOf(name, target_name)) RemoveIfAbandoned(state_->folder_path + "/" + name);
+  const std::unique_ptr<DIR, FolderCloser> folder(::opendir(state_->folder_path.c_str()));
+  if (!folder) return;
+  while (const struct dirent* entry = ::readdir(folder.get())) {
+    const std::string_view name = entry->d_name;
+    if (IsTemporaryNameOf(name, target_name)) {
+      RemoveIfAbandoned(state_->folder_path + "/" + std::string(name));
+    }
   }
 }
 
