@@ -25,19 +25,19 @@ bool Failed(int32_t code, IoResult& io) {
 // save's temporary file at any moment, so the order of the two does not matter.
 class LeftoversRemoval {
  public:
-  explicit LeftoversRemoval(SaveSteps& save) {
+  LeftoversRemoval(SaveSteps& save, KnownLeftovers* known) {
     try {
-      search_ = std::jthread([&save] { RemoveQuietly(save); });
+      search_ = std::jthread([&save, known] { RemoveQuietly(save, known); });
     } catch (const std::system_error&) {
-      RemoveQuietly(save);
+      RemoveQuietly(save, known);
     }
   }
 
  private:
   // Housekeeping only: nothing that goes wrong in it is the save's failure.
-  static void RemoveQuietly(SaveSteps& save) noexcept {
+  static void RemoveQuietly(SaveSteps& save, KnownLeftovers* known) noexcept {
     try {
-      save.RemoveLeftovers();
+      save.RemoveLeftovers(known);
     } catch (...) {
     }
   }
@@ -48,12 +48,12 @@ class LeftoversRemoval {
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           IoResult& io, SaveTemporary kind) {
+                           IoResult& io, SaveTemporary kind, KnownLeftovers* known) {
   SaveSteps save(path);
   if (Failed(save.InspectTarget(), io) || Failed(save.OpenFolder(), io)) return false;
   // The folder is searched for leftovers while the new file is written and flushed, which
   // waits for the disk; the search ends before the save does.
-  const LeftoversRemoval removal(save);
+  const LeftoversRemoval removal(save, known);
   bool unnamed = kind == SaveTemporary::kUnnamedWherePossible;
   for (int round = 0; round < kSaveRounds; ++round) {
     if (Failed(save.CreateTemporary(unnamed), io) || Failed(save.TakeOverAttributes(), io) ||

@@ -44,6 +44,16 @@ std::string TemporaryNameFor(const std::string& target_path,
   return name;
 }
 
+bool IsTemporaryName(std::string_view entry) {
+  const std::size_t ending = kTemporaryInfix.size() + kTemporarySuffixLength;
+  if (entry.size() <= ending) return false;
+  entry.remove_prefix(entry.size() - ending);
+  return entry.starts_with(kTemporaryInfix) &&
+         std::ranges::all_of(entry.substr(kTemporaryInfix.size()), [](char c) {
+           return kSuffixAlphabet.find(c) != std::string_view::npos;
+         });
+}
+
 bool IsTemporaryNameOf(std::string_view entry, std::string_view target_name) {
   const std::string_view kept = KeptPartOf(target_name);
   if (entry.size() != kept.size() + kTemporaryInfix.size() + kTemporarySuffixLength) {

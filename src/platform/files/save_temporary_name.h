@@ -35,4 +35,7 @@ std::string TemporaryNameFor(const std::string& target_path,
 // prefix above and six characters of the suffix alphabet.
 bool IsTemporaryNameOf(std::string_view entry, std::string_view target_name);
 
+// Whether a folder entry is named as the temporary file of a save of any target.
+bool IsTemporaryName(std::string_view entry);
+
 }  // namespace quorvane::platform

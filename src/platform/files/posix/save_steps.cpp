@@ -13,9 +13,11 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/files/descriptor_io.h"
+#include "platform/files/known_leftovers.h"
 #include "platform/files/path_parts.h"
 #include "platform/files/save_temporary_name.h"
 #include "platform/locale/text_encoding.h"
@@ -238,18 +240,38 @@ int32_t SaveSteps::OpenFolder() {
   return state_->folder.IsOpen() ? 0 : OsErrorCode(errno, state_->path);
 }
 
-// The folder is read entry by entry without making a path of each name: a folder of thousands
-// of records is listed at every save.
-void SaveSteps::RemoveLeftovers() {
-  const std::string target_name = SplitPath(state_->path).name;
-  const std::unique_ptr<DIR, FolderCloser> folder(::opendir(state_->folder_path.c_str()));
-  if (!folder) return;
-  while (const struct dirent* entry = ::readdir(folder.get())) {
+namespace {
+
+// The names in `folder` that pass `wanted`, read entry by entry without making a path of each
+// name: a folder of thousands of records is read at every save that has no KnownLeftovers.
+template <typename Wanted>
+std::vector<std::string> NamesIn(const std::string& folder, const Wanted& wanted) {
+  std::vector<std::string> names;
+  const std::unique_ptr<DIR, FolderCloser> listing(::opendir(folder.c_str()));
+  if (!listing) return names;
+  while (const struct dirent* entry = ::readdir(listing.get())) {
     const std::string_view name = entry->d_name;
-    if (IsTemporaryNameOf(name, target_name)) {
-      RemoveIfAbandoned(state_->folder_path + "/" + std::string(name));
-    }
+    if (wanted(name)) names.emplace_back(name);
   }
+  return names;
+}
+
+}  // namespace
+
+void SaveSteps::RemoveLeftovers(KnownLeftovers* known) {
+  const std::string target_name = SplitPath(state_->path).name;
+  const std::string& folder = state_->folder_path;
+  const std::vector<std::string> leftovers =
+      known != nullptr ? known->TakeFor(folder, target_name,
+                                        [&folder] {
+                                          return NamesIn(folder, [](std::string_view name) {
+                                            return IsTemporaryName(name);
+                                          });
+                                        })
+                       : NamesIn(folder, [&target_name](std::string_view name) {
+                           return IsTemporaryNameOf(name, target_name);
+                         });
+  for (const std::string& name : leftovers) RemoveIfAbandoned(folder + "/" + name);
 }
 
 // An unnamed file is locked before any name can reach it. Where locks are not available the
