@@ -10,8 +10,8 @@
 #include "conversion/convert_chosen_file.h"
 #include "conversion/process_spectrum_file.h"
 #include "conversion/save_converted_file.h"
+#include "conversion/untyped_file.h"
 #include "environment/environ.h"
-#include "platform/files/binary_file.h"
 #include "records/little_endian.h"
 
 namespace quorvane::conversion {
@@ -57,7 +57,7 @@ std::string WriteFullMeasurementFile(const ScratchDrive& drive) {
   std::copy(bitmap.begin(), bitmap.end(), record.PictureData().begin());
   record.SetPictureSize(static_cast<std::int32_t>(bitmap.size()));
   const std::string path = (drive.Root() / "full.dat").string();
-  platform::BinaryFile file(context.Io());
+  conversion::UntypedFile file(context.Io());
   file.Create(path);
   file.Write(record.Bytes());
   file.Close();

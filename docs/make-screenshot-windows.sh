@@ -11,21 +11,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUORVANE_WINDOWS_BUILD_DIR:-$root/build/windows}
 
+# shellcheck source=docs/screenshot-steps.sh
+. "$root/docs/screenshot-steps.sh"
+
 if [ "${1:-}" != --on-display ]; then
-  output=${1:-$root/docs/screenshot-windows.png}
-  case $output in
-    /*) ;;
-    *) output=$PWD/$output ;;
-  esac
-  missing=()
-  for tool in xwd:x11-apps xwdtopnm:netpbm pnmtopng:netpbm; do
-    command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    sudo=
-    [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-  fi
+  output=$(absolute_output "${1:-$root/docs/screenshot-windows.png}")
+  install_missing_tools xwd:x11-apps xwdtopnm:netpbm pnmtopng:netpbm
   if [ -z "${QUORVANE_WINDOWS_BUILD_DIR:-}" ]; then
     (
       cd "$root"
@@ -58,14 +49,5 @@ QUORVANE_DRIVE_C=$(windows_path "$work") LANG=en_US.UTF-8 \
 program_pid=$!
 
 window=$("$root/scripts/wait-for-window.sh" '^SDI Application$')
-# The last scratch file is written before the stamps; the date shows a moment later.
-for _ in $(seq 1 300); do
-  [ -s "$work/ZOKA/TEMP/Dnorm.txt" ] && break
-  sleep 0.1
-done
-[ -s "$work/ZOKA/TEMP/Dnorm.txt" ] || { echo "the sample was not converted" >&2; exit 1; }
-sleep 2
-
-xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng >"$output.part"
-mv "$output.part" "$output"
-echo "Wrote $output"
+wait_for_conversion "$work"
+take_window_picture "$window" "$output"

@@ -8,10 +8,10 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/convert_chosen_file.h"
+#include "conversion/memory_files.h"
 #include "environment/environ.h"
 #include "picture/bitmap_file.h"
 #include "platform/exception.h"
-#include "platform/files/memory_files.h"
 #include "support/fuzz_drive.h"
 #include "support/measurement_file.h"
 #include "support/picture_view.h"
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::WriteFileBytes(made, {});
     return made;
   }();
-  platform::ServeFileFromMemory(path, file);
+  conversion::ServeFileFromMemory(path, file);
   // Every input starts from a new context's state, so that a finding does not depend on the
   // inputs before it.
   conversion::ConversionContext& context = Context();

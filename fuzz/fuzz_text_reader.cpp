@@ -6,16 +6,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files/text_file.h"
+#include "conversion/scratch_text_reader.h"
 #include "platform/io_result.h"
 
-using namespace quorvane::platform;
+using namespace quorvane::conversion;
+using quorvane::platform::IoResult;
+namespace io_code = quorvane::platform::io_code;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::size_t capacity = data[0];
   IoResult io;
-  TextReader reader(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), io);
+  ScratchTextReader reader(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), io);
   std::string line;
   for (bool numbers = true; !reader.AtEnd(); numbers = !numbers) {
     for (int i = 0; numbers && i < 2; ++i) {

@@ -1,39 +1,39 @@
 #include "cli/json_report.h"
 
-#include "command_line/json_text.h"
+#include "text/json_text.h"
 
 namespace quorvane::cli {
 namespace {
 
-using command_line::JsonNameString;
-using command_line::JsonString;
+using text::JsonNameString;
+using text::JsonString;
 
-std::string StringOrNull(const std::optional<std::string>& text) {
-  return text ? JsonString(*text) : std::string(command_line::kJsonNull);
+std::string StringOrNull(const std::optional<std::string>& value) {
+  return value ? JsonString(*value) : std::string(text::kJsonNull);
 }
 
 std::string NameOrNull(const std::optional<std::string>& name) {
-  return name ? JsonNameString(*name) : std::string(command_line::kJsonNull);
+  return name ? JsonNameString(*name) : std::string(text::kJsonNull);
 }
 
 }  // namespace
 
 std::string JsonReportLine(const FileReport& report) {
-  command_line::JsonMembers fields;
-  for (const auto& [field, text] : report.fields) fields[field] = JsonString(text);
+  text::JsonMembers fields;
+  for (const auto& [field, value] : report.fields) fields[field] = JsonString(value);
   std::vector<std::string> messages;
   for (const std::string& message : report.messages) messages.push_back(JsonString(message));
-  command_line::JsonMembers object{
+  text::JsonMembers object{
       {"source", JsonNameString(report.source)},
       {"target", NameOrNull(report.target)},
-      {"saved", command_line::JsonBool(report.target.has_value())},
-      {"fields", command_line::JsonObject(fields)},
-      {"messages", command_line::JsonArray(messages)},
+      {"saved", text::JsonBool(report.target.has_value())},
+      {"fields", text::JsonObject(fields)},
+      {"messages", text::JsonArray(messages)},
       {"error", StringOrNull(report.error)},
   };
-  if (report.not_a_record) object["skipped"] = command_line::JsonBool(true);
-  if (report.invalid_picture) object["invalid_picture"] = command_line::JsonBool(true);
-  return command_line::JsonObject(object) + '\n';
+  if (report.not_a_record) object["skipped"] = text::JsonBool(true);
+  if (report.invalid_picture) object["invalid_picture"] = text::JsonBool(true);
+  return text::JsonObject(object) + '\n';
 }
 
 }  // namespace quorvane::cli

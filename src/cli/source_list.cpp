@@ -1,22 +1,18 @@
 #include "cli/source_list.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
+#include <string_view>
 
 #include "conversion/converted_record_name.h"
 #include "platform/files/file_identity.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/path_parts.h"
+#include "platform/files/save_temporary_name.h"
 #include "records/measurement_record.h"
 
 namespace quorvane::cli {
 namespace {
-
-std::string LowerCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The folder below a walked one that is not entered, when there is one.
 using LeftOutFolder = std::optional<platform::FileIdentity>;
@@ -93,7 +89,9 @@ std::vector<SourceFile> WalkFolder(const std::string& folder, const LeftOutFolde
 }  // namespace
 
 bool IsSaveTemporaryName(const std::string& path) {
-  return LowerCase(platform::SplitPath(path).name).find(".vxq.saving-") != std::string::npos;
+  const std::string name = platform::SplitPath(path).name;
+  const std::optional<std::string_view> target = platform::TargetNameOfTemporary(name);
+  return target && conversion::IsConvertedRecordName(std::string(*target));
 }
 
 std::vector<SourceFile> ExpandSources(const std::vector<std::string>& paths,

@@ -41,9 +41,10 @@ std::vector<SourceFile> ExpandSources(const std::vector<std::string>& paths,
                                       const SourceListEvents& events,
                                       const std::string& output_folder = {});
 
-// A name holding ".vxq.saving-" (in any case), whatever follows it: a save's temporary file,
-// in progress or left behind by an interrupted save, whatever the form of its suffix. Such a
-// file is never a source.
+// A name that a save of a converted record gives its temporary file, in progress or left behind
+// by an interrupted save: the record's name (ending in ".vxq", in any case), ".saving-" and
+// six letters or digits. Such a file is never a source; a user's file whose name merely looks
+// like one (another suffix, ".saving-" somewhere else) is.
 bool IsSaveTemporaryName(const std::string& path);
 
 // True when `source` has a converted file at `target` that is newer than the source itself.

@@ -10,9 +10,9 @@
 
 #include "conversion/conversion_state.h"
 #include "conversion/fixed_folders.h"
+#include "conversion/spare_buffers.h"
 #include "conversion/stamp_names.h"
 #include "picture/resave_bitmap.h"
-#include "platform/files/spare_buffers.h"
 #include "platform/io_result.h"
 #include "platform/locale/startup_settings.h"
 #include "platform/locale/text_encoding.h"
@@ -31,7 +31,7 @@ struct KeptBuffers {
   KeptBuffers();
   // The record is read here first, so that a failed read leaves SourceRecord as it was.
   platform::LargePagesPtr<records::TMeasurementRecord> record;
-  platform::SpareBuffers text;
+  SpareBuffers text;
   std::vector<std::uint8_t> picture_read;
   std::vector<std::uint8_t> picture_written;
 };

@@ -11,7 +11,7 @@
 #include "conversion/process_spectrum_file.h"
 #include "conversion/resave_picture.h"
 #include "conversion/text_helpers.h"
-#include "platform/files/binary_file.h"
+#include "conversion/untyped_file.h"
 #include "platform/io_result.h"
 #include "platform/locale/text_encoding.h"
 #include "text/float_text.h"
@@ -42,7 +42,7 @@ bool HoldsOnlyZeros(std::span<const std::uint8_t> bytes) {
 // yielded no record: it could not be opened or read, or it is shorter than one record.
 bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::string& path) {
   platform::IoResult& io = context.Io();
-  platform::BinaryFile file(io);
+  UntypedFile file(io);
   file.OpenForReading(path);
   const std::int64_t records = file.SizeInRecords(TMeasurementRecord::kSize);
   ReportPendingIoResult(io, view);
@@ -73,7 +73,7 @@ bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::s
 void ExportPicture(ConversionContext& context, ResultView& view, const TMeasurementRecord& record) {
   const std::string prefix = kExportedPictureDisplayName;
   platform::IoResult& io = context.Io();
-  platform::BinaryFile file(io);
+  UntypedFile file(io);
   file.Create(context.Folders().ExportedPicture());
   ReportPendingIoResult(io, view, "On opening " + prefix + " ");
   // A size outside the picture field is cut to it: nothing outside the field is written.

@@ -11,8 +11,8 @@
 #include "conversion/conversion_context.h"
 #include "conversion/fixed_point_text.h"
 #include "conversion/process_spectrum_file.h"
+#include "conversion/scratch_text_file.h"
 #include "platform/errors.h"
-#include "platform/files/text_file.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -61,7 +61,7 @@ void KeepUnscaledLines(ConversionState& state, std::int32_t count) {
 }
 
 void WriteLineCountFile(ConversionContext& context, std::int32_t count) {
-  platform::TextWriter file(context.Folders().ScratchFile("N.txt"), context.Buffers().text);
+  ScratchTextWriter file(context.Folders().ScratchFile("N.txt"), context.Buffers().text);
   char digits[16];
   const auto end = std::to_chars(std::begin(digits), std::end(digits), count).ptr;
   file.WriteLine(std::string_view(digits, static_cast<std::size_t>(end - digits)));
@@ -70,7 +70,7 @@ void WriteLineCountFile(ConversionContext& context, std::int32_t count) {
 
 void WriteLinesFile(ConversionContext& context, std::int32_t count) {
   const auto& source = context.State().SourceRecord;
-  platform::TextWriter file(context.Folders().ScratchFile("D.txt"), context.Buffers().text);
+  ScratchTextWriter file(context.Folders().ScratchFile("D.txt"), context.Buffers().text);
   for (std::int64_t k = 1; k <= count; ++k) {
     file.WriteLine(source.LineView(Entry(k)));
   }
@@ -82,8 +82,8 @@ void WriteLinesFile(ConversionContext& context, std::int32_t count) {
 // after the line's pending I/O failure, so a bad number on the same line is reported first.
 void ReadLinesFile(ConversionContext& context, std::int32_t count) {
   auto& state = context.State();
-  platform::TextReader file = platform::OpenTextForReading(context.Folders().ScratchFile("D.txt"),
-                                                           context.Io(), context.Buffers().text);
+  ScratchTextReader file = OpenScratchTextForReading(context.Folders().ScratchFile("D.txt"),
+                                                     context.Io(), context.Buffers().text);
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::size_t entry = Entry(k);
     const long double position = file.ReadNumber();
@@ -109,7 +109,7 @@ double HighestIntensity(const ConversionState& state, std::int32_t count) {
 // overflowing, since a double over the smallest double cannot leave the extended range.
 void WriteNormalisedFile(ConversionContext& context, std::int32_t count) {
   auto& state = context.State();
-  platform::TextWriter file(context.Folders().ScratchFile("Dnorm.txt"), context.Buffers().text);
+  ScratchTextWriter file(context.Folders().ScratchFile("Dnorm.txt"), context.Buffers().text);
   state.NormFactor = StoreAsDouble(Divide(state.YMax, state.Parameters.F2));
   state.ConvertedRecord.SetNormFactor(state.NormFactor);
   state.ConvertedRecord.ClearNormReserved();
@@ -129,8 +129,8 @@ void WriteNormalisedFile(ConversionContext& context, std::int32_t count) {
 
 void ReadNormalisedFile(ConversionContext& context, std::int32_t count) {
   auto& source = context.State().SourceRecord;
-  platform::TextReader file = platform::OpenTextForReading(
-      context.Folders().ScratchFile("Dnorm.txt"), context.Io(), context.Buffers().text);
+  ScratchTextReader file = OpenScratchTextForReading(context.Folders().ScratchFile("Dnorm.txt"),
+                                                     context.Io(), context.Buffers().text);
   std::string line;  // one buffer for every line
   for (std::int64_t k = 1; k <= count; ++k) {
     const std::size_t entry = Entry(k);

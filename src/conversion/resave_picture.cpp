@@ -4,8 +4,8 @@
 #include <cstddef>
 
 #include "conversion/conversion_context.h"
+#include "conversion/exported_picture_file.h"
 #include "picture/picture_errors.h"
-#include "platform/files/whole_file.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -18,7 +18,7 @@ std::span<const std::uint8_t> ResaveExportedPicture(ConversionContext& context) 
   const std::string& path = context.Folders().ExportedPicture();
   const std::string shown_as = context.Folders().DisplayPath(path);
   KeptBuffers& buffers = context.Buffers();
-  if (!platform::ReadWholeFile(path, shown_as, kLargestPicture, buffers.picture_read)) {
+  if (!ReadExportedPicture(path, shown_as, kLargestPicture, buffers.picture_read)) {
     throw EInvalidGraphic();
   }
   // The file holds what PictureToExport made, as it does after a successful export: those
@@ -26,7 +26,7 @@ std::span<const std::uint8_t> ResaveExportedPicture(ConversionContext& context) 
   if (buffers.picture_read == buffers.picture_written) return buffers.picture_written;
   picture::ResavedBitmap(buffers.picture_read, context.Pictures(), buffers.picture_written);
   if (!std::ranges::equal(buffers.picture_written, buffers.picture_read)) {
-    platform::WriteWholeFile(path, shown_as, buffers.picture_written);
+    WriteExportedPicture(path, shown_as, buffers.picture_written);
   }
   return buffers.picture_written;
 }

@@ -3,22 +3,22 @@
 #include <functional>
 #include <optional>
 
-#include "command_line/json_number.h"
-#include "command_line/json_text.h"
 #include "inspect/json_values.h"
 #include "inspect/record_spectrum.h"
 #include "platform/locale/text_encoding.h"
+#include "text/json_number.h"
+#include "text/json_text.h"
 
 namespace quorvane::inspect {
 namespace {
 
-using command_line::JsonMembers;
-using command_line::JsonNumber;
 using records::TConvertedRecord;
 using records::TMeasurementRecord;
+using text::JsonMembers;
+using text::JsonNumber;
 
 std::string Utf8(const std::string& utf8) {
-  return command_line::JsonString(utf8);
+  return text::JsonString(utf8);
 }
 
 std::string Ansi(const std::string& ansi, const platform::TextEncoding& encoding) {
@@ -26,10 +26,10 @@ std::string Ansi(const std::string& ansi, const platform::TextEncoding& encoding
 }
 
 std::string Integer(std::int64_t value) {
-  return command_line::JsonInteger(value);
+  return text::JsonInteger(value);
 }
 
-const std::string kNull(command_line::kJsonNull);
+const std::string kNull(text::kJsonNull);
 
 std::string LinesJson(const SpectrumLines& points,
                       const std::function<std::string(std::size_t)>& line,
@@ -37,13 +37,13 @@ std::string LinesJson(const SpectrumLines& points,
   std::vector<std::string> lines;
   for (std::size_t k = 1; k <= points.size(); ++k) {
     const std::optional<SpectrumPoint>& point = points[k - 1];
-    lines.push_back(command_line::JsonObject({
+    lines.push_back(text::JsonObject({
         {"text", Ansi(line(k), encoding)},
         {"position", point ? JsonNumber(point->position) : kNull},
         {"intensity", point ? JsonNumber(point->intensity) : kNull},
     }));
   }
-  return command_line::JsonArray(lines);
+  return text::JsonArray(lines);
 }
 
 std::string Numbered(const char* name, std::size_t number) {
@@ -88,7 +88,7 @@ void AddConvertedFields(JsonMembers& object, const TConvertedRecord& record,
   for (std::size_t number = 1; number <= 3; ++number) {
     const double day = record.Date(number);
     const std::optional<std::string> iso = IsoDateOfDayNumber(day);
-    object[Numbered("Date", number)] = command_line::JsonObject({
+    object[Numbered("Date", number)] = text::JsonObject({
         {"day", JsonNumber(day)},
         {"iso", iso ? Utf8(*iso) : kNull},
     });
@@ -112,11 +112,11 @@ std::string RecordFileJson(const std::string& file, const RecordFile& record,
     AddConvertedFields(object, *record.converted, spectrum.unscaled_lines, encoding);
   }
   object["error"] = kNull;
-  return command_line::JsonObject(object);
+  return text::JsonObject(object);
 }
 
 std::string ErrorJson(const std::string& file, const std::string& message) {
-  return command_line::JsonObject({
+  return text::JsonObject({
       {"file", Utf8(platform::NativePathToUtf8(file))},
       {"kind", kNull},
       {"error", Utf8(message)},

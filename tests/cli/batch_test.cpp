@@ -31,11 +31,24 @@ std::vector<std::string> FolderContents(const std::string& folder) {
 TEST(ExpandSources, AFolderStandsForItsFilesInSortedOrderWithoutConvertedOrSavingOnes) {
   TempDrive drive(TempDrive::Folders::kNone);
   fs::create_directories(drive.File("data/b"));
-  for (const char* name :
-       {"data/z.dat", "data/a.dat", "data/b/m.dat", "data/a.dat.vxq", "data/B.VXQ",
-        "data/with blank.dat", "data/a.dat.vxq.saving-4711", "data/b/m.dat.vxq.saving-Xy3kQ9"}) {
-    WriteRecordSizedFile(drive.File(name));
-  }
+  // A save's leftovers, one of a name so long that its temporary name keeps only its end.
+  const std::string long_kept = std::string(237, 'l') + ".vxq";
+  const std::vector<std::string> files{"data/z.dat",
+                                       "data/a.dat",
+                                       "data/b/m.dat",
+                                       "data/a.dat.vxq",
+                                       "data/B.VXQ",
+                                       "data/with blank.dat",
+                                       "data/b/m.dat.vxq.saving-Xy3kQ9",
+                                       "data/C.DAT.VXQ.saving-000000",
+                                       "data/" + long_kept + ".saving-Abc123"};
+  for (const std::string& name : files) WriteRecordSizedFile(drive.File(name));
+  // The user's own records, named only like a save's temporary file.
+  const std::vector<std::string> look_alikes{
+      "a.dat.vxq.saving-4711", "a.dat.vxq.saving-Xy3kQ9.dat", "a.dat.vxq.saving-Xy3-Q9",
+      "notes.saving-Xy3kQ9",   "run.vxq.saving-draft.dat",    "x.vxq.SAVING-Xy3kQ9",
+  };
+  for (const std::string& name : look_alikes) WriteRecordSizedFile(drive.File("data/" + name));
   testing::WriteFileBytes(drive.File("data/b/notes.txt"), {'h', 'i'});
   fs::create_symlink(drive.File("data"), drive.File("data/b/loop"));  // a link back up
   fs::create_symlink(drive.File("data/self"), drive.File("data/self"));
@@ -47,11 +60,16 @@ TEST(ExpandSources, AFolderStandsForItsFilesInSortedOrderWithoutConvertedOrSavin
     reported.push_back(path);
   };
   const auto sources = ExpandSources({drive.File("data"), drive.File("single.dat")}, events);
-  EXPECT_EQ(sources, (std::vector<SourceFile>{{drive.File("data/a.dat"), "a.dat"},
-                                              {drive.File("data/b/m.dat"), "b/m.dat"},
-                                              {drive.File("data/with blank.dat"), "with blank.dat"},
-                                              {drive.File("data/z.dat"), "z.dat"},
-                                              {drive.File("single.dat"), "single.dat"}}));
+  std::vector<SourceFile> expected{{drive.File("data/a.dat"), "a.dat"},
+                                   {drive.File("data/b/m.dat"), "b/m.dat"},
+                                   {drive.File("data/with blank.dat"), "with blank.dat"},
+                                   {drive.File("data/z.dat"), "z.dat"}};
+  for (const std::string& name : look_alikes)
+    expected.push_back({drive.File("data/" + name), name});
+  std::sort(expected.begin(), expected.end(),
+            [](const SourceFile& a, const SourceFile& b) { return a.path < b.path; });
+  expected.push_back({drive.File("single.dat"), "single.dat"});
+  EXPECT_EQ(sources, expected);
   EXPECT_EQ(reported, std::vector<std::string>{drive.File("data/self")});
   EXPECT_EQ(not_records, std::vector<std::string>{drive.File("data/b/notes.txt")});
 }
@@ -179,7 +197,7 @@ TEST(ConvertCommand, AFolderWithNothingToConvertSaysSo) {
   fs::create_directories(drive.File("empty"));
   fs::create_directories(drive.File("done/sub"));
   GoodRecord().WriteTo(drive.File("done/sub/a.dat.vxq"));
-  GoodRecord().WriteTo(drive.File("done/a.dat.vxq.saving-12345"));
+  GoodRecord().WriteTo(drive.File("done/a.dat.vxq.saving-1a2B3c"));
   const FullRun run =
       RunCapturingErrors(drive, Quoted(drive.File("empty")) + " " + Quoted(drive.File("done")));
   EXPECT_EQ(run.status, 0);
@@ -187,7 +205,7 @@ TEST(ConvertCommand, AFolderWithNothingToConvertSaysSo) {
                             "\nquorvane-convert: nothing to convert in " + drive.File("done") +
                             "\nconverted 0, failed 0, skipped 0\n");
   EXPECT_EQ(FolderContents(drive.File("done")),
-            (std::vector<std::string>{"a.dat.vxq.saving-12345", "sub"}));
+            (std::vector<std::string>{"a.dat.vxq.saving-1a2B3c", "sub"}));
 }
 
 TEST(ConvertCommand, SkipExistingLeavesOutSourcesWithANewerConvertedFile) {

@@ -133,7 +133,7 @@ TEST(ConvertCommand, ANamedConvertedRecordOrSaveTemporaryIsRefusedAndCountedAsFa
   TempDrive drive;
   GoodRecord().WriteTo(drive.File("a.dat"));
   // Each is a readable measurement record, so only its name keeps it from being converted.
-  const std::vector<std::string> refused{"a.dat.vxq", "b.VXQ", "c.dat.vxq.saving-4711"};
+  const std::vector<std::string> refused{"a.dat.vxq", "b.VXQ", "c.dat.vxq.saving-Xy3kQ9"};
   for (const std::string& name : refused) GoodRecord().WriteTo(drive.File(name), 510'384);
   std::string arguments = "--json " + Quoted(drive.File("a.dat"));
   for (const std::string& name : refused) arguments += " " + Quoted(drive.File(name));

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "cli_runner.h"
-#include "command_line/json_text.h"
 #include "support/temp_drive.h"
+#include "text/json_text.h"
 
 namespace quorvane::cli {
 namespace {
@@ -81,7 +81,7 @@ QString ReadJsonString(const std::string& json) {
 TEST(NameText, JsonNamesGiveBackTheirBytesAndKeepUtf8AsItIs) {
   for (const NameCase& row : NameCases()) {
     SCOPED_TRACE(row.what);
-    const QString name = ReadJsonString(command_line::JsonNameString(row.native));
+    const QString name = ReadJsonString(text::JsonNameString(row.native));
     EXPECT_EQ(NameBytes(name), row.native);
     const QString utf8 = QString::fromStdString(row.native);
     if (utf8.toStdString() == row.native) {

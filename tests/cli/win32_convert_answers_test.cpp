@@ -10,6 +10,7 @@
 #include "platform/win32/wide_path.h"
 #include "platform/win32_test_support.h"
 #include "support/record_builder.h"
+#include "support/wine_path.h"
 
 namespace quorvane::cli {
 namespace {
@@ -20,14 +21,9 @@ using platform::win32_testing::FileBytes;
 using platform::win32_testing::ScratchFolder;
 using platform::win32_testing::WriteBytes;
 
-// The program's path in Windows' form: the build gives the host's, which Wine's drive Z: holds.
+// The program's path in Windows' form: the build gives the host's.
 std::wstring ProgramPath() {
-  std::string path = QUORVANE_CONVERT_PROGRAM;
-  if (path.starts_with("/")) {
-    for (char& c : path) c = c == '/' ? '\\' : c;
-    path = "Z:" + path;
-  }
-  return WidePath(path);
+  return WidePath(testing::WinePathOfHostPath(QUORVANE_CONVERT_PROGRAM));
 }
 
 // A text as a JSON string's contents: these paths need only their backslashes doubled.
@@ -37,8 +33,12 @@ std::string InJson(const std::string& text) {
   return escaped;
 }
 
+// As the program's command line reads it back: the backslashes that end an argument are
+// doubled, so that the closing quote is not taken for a quote of the argument's own.
 std::wstring Quoted(const std::string& argument) {
-  return L"\"" + WidePath(argument) + L"\"";
+  std::wstring quoted = L"\"" + WidePath(argument);
+  for (auto end = argument.rbegin(); end != argument.rend() && *end == '\\'; ++end) quoted += L'\\';
+  return quoted + L"\"";
 }
 
 struct ProgramRun {
@@ -172,6 +172,44 @@ TEST(Win32ConvertAnswers, APathUnderTheLongPathPrefixIsConvertedAndShownAsGiven)
       EXPECT_NE(run.output.find("\"StaticText1\":\"" + InJson(row.path) + "\""), std::string::npos)
           << run.output;
       EXPECT_EQ(FileBytes(row.target).size(), 3'564'928u);
+    }
+  }
+}
+
+// Behind "\\?\" only "\" separates: the records of a walked folder go below an output folder
+// named so, in the mirrored folders, by paths the system reads as they are meant, however the
+// folders are written.
+TEST(Win32ConvertAnswers, AnOutputFolderUnderTheLongPathPrefixTakesTheMirroredRecords) {
+  // The sources named as they are or under the prefix too, and each folder with or without a
+  // separator at its end.
+  for (const char* sources_prefix : {"", "\\\\?\\"}) {
+    for (const char* output_end : {"", "\\"}) {
+      for (const char* sources_end : {"", "\\"}) {
+        Drive drive;
+        const std::string sources = drive.folder.File("sources");
+        MakeFolder(sources);
+        MakeFolder(sources + "\\2019");
+        MakeFolder(sources + "\\2019\\may");
+        drive.WriteRecord(sources + "\\top.dat");
+        drive.WriteRecord(sources + "\\2019\\may\\r.dat");
+        const std::string output = "\\\\?\\" + drive.folder.File("out");
+        const std::string named_output = output + output_end;
+        const std::string named_sources = sources_prefix + sources + sources_end;
+        SCOPED_TRACE(named_output + " " + named_sources);
+        const ProgramRun run = Convert(drive.folder, drive.root,
+                                       {"--json", "--quiet", "--output-dir", named_output,
+                                        named_sources, sources_prefix + drive.record});
+        EXPECT_EQ(run.errors, "converted 3, failed 0, skipped 0\n");
+        EXPECT_EQ(run.status, 0u);
+        for (const std::string& target :
+             {output + "\\top.dat.vxq", output + "\\2019\\may\\r.dat.vxq",
+              output + "\\r.dat.vxq"}) {
+          SCOPED_TRACE(target);
+          EXPECT_EQ(FileBytes(target.substr(4)).size(), 3'564'928u);
+          EXPECT_NE(run.output.find("\"target\":\"" + InJson(target) + "\""), std::string::npos)
+              << run.output;
+        }
+      }
     }
   }
 }

@@ -15,7 +15,8 @@
 #include <system_error>
 
 #include "conversion/fixed_point_text.h"
-#include "platform/files/text_file.h"
+#include "conversion/scratch_text_reader.h"
+#include "platform/io_result.h"
 #include "text/decimal_syntax.h"
 #include "text/long_double_chars.h"
 #include "text/short_decimal.h"
@@ -190,9 +191,9 @@ TEST(ScratchNumberReading, TextsAtTheEdgesOfTheShortRangeReadAlike) {
 }
 
 // The reader of the scratch files meets the numbers in lines, blanks and line ends between.
-TEST(ScratchNumberReading, TheTextReaderGivesTheShortReadersValues) {
+TEST(ScratchNumberReading, TheScratchTextReaderGivesTheShortReadersValues) {
   platform::IoResult io;
-  platform::TextReader reader("  400.10  1234.567\r\n -0.50\t7e3\r\n0.00000001  12\r\n", io);
+  ScratchTextReader reader("  400.10  1234.567\r\n -0.50\t7e3\r\n0.00000001  12\r\n", io);
   for (const long double expected : {400.10L, 1234.567L, -0.50L, 7e3L, 0.00000001L, 12.0L}) {
     const long double value = reader.ReadNumber();
     EXPECT_TRUE(SameBits(value, expected)) << std::hexfloat << value << " for " << expected;

@@ -27,12 +27,15 @@
 #include "platform/files/known_leftovers.h"
 #include "platform/files/own_file.h"
 #include "platform/io_result.h"
+#include "support/own_file_openers.h"
 #include "support/temp_drive.h"
 
 namespace quorvane::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FailureCode;
+using testing::FileOpener;
 using testing::TempDrive;
 
 const std::vector<std::uint8_t> kOld(5, 'o');
@@ -302,7 +305,9 @@ TEST(FolderLockContract, AMissingFolderOrAFileIsNotLocked) {
 }
 
 // The program's own files (the picture and the scratch files): anything but a plain file of
-// their own at their names is refused as access denied and left as it is.
+// their own at their names is refused as access denied and left as it is, by every way the
+// program opens them. A second name of someone else's file is neither written nor read
+// through: the picture read back from it would be taken for the program's.
 TEST(RegularFileContract, AFolderOrASecondNameOfAnotherFileIsRefused) {
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string victim = drive.File("victim");
@@ -312,18 +317,25 @@ TEST(RegularFileContract, AFolderOrASecondNameOfAnotherFileIsRefused) {
   const std::string hard_link = drive.File("N.txt");
   fs::create_hard_link(victim, hard_link);
 
-  EXPECT_EQ(OpenOwnFileForReading(folder).error, io_code::kAccessDenied);
-  EXPECT_EQ(CreateOwnFile(folder).error, io_code::kAccessDenied);
-  EXPECT_EQ(CreateOwnFile(hard_link).error, io_code::kAccessDenied);
+  for (const FileOpener& opener : testing::FileOpeners()) {
+    if (opener.rule != FileOpener::Rule::kOwnFile) continue;
+    SCOPED_TRACE(opener.name);
+    for (const std::string& name : {folder, hard_link}) {
+      EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied)
+          << name;
+    }
+    EXPECT_EQ(ReadFileBytes(victim), kOld);
+    EXPECT_TRUE(fs::is_directory(folder));
+  }
   EXPECT_EQ(OpenOwnFileForReading(drive.File("missing.txt")).error, io_code::kFileNotFound);
-  EXPECT_EQ(ReadFileBytes(victim), kOld);
-  EXPECT_TRUE(fs::is_directory(folder));
 
   const OpenedFile own = CreateOwnFile(drive.File("Dnorm.txt"));
   EXPECT_EQ(own.error, 0);
   EXPECT_TRUE(own.file.IsOpen());
 }
 
+// A link to a file, where the system makes one, is refused by every way of opening but the
+// user's own choice, and not written through.
 TEST(RegularFileContract, ASymbolicLinkIsNotFollowed) {
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string victim = drive.File("victim");
@@ -335,11 +347,18 @@ TEST(RegularFileContract, ASymbolicLinkIsNotFollowed) {
     GTEST_SKIP() << "no symbolic link to a file can be made here (" << error.message()
                  << "): Wine, and Windows without the privilege, make none";
   }
-  EXPECT_EQ(OpenOwnFileForReading(link).error, io_code::kAccessDenied);
-  EXPECT_EQ(CreateOwnFile(link).error, io_code::kAccessDenied);
-  IoResult io;
-  EXPECT_THROW(ReplaceFileAtomically(link, kNew, io), ENotRegularFile);
-  EXPECT_EQ(ReadFileBytes(victim), kOld);
+  for (const FileOpener& opener : testing::FileOpeners()) {
+    SCOPED_TRACE(opener.name);
+    if (opener.rule == FileOpener::Rule::kChosenFile) {
+      EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(link, io); }), 0);
+    } else if (opener.rule == FileOpener::Rule::kSave) {
+      IoResult io;
+      EXPECT_THROW(opener.open(link, io), ENotRegularFile);
+    } else {
+      EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(link, io); }), io_code::kAccessDenied);
+    }
+    EXPECT_EQ(ReadFileBytes(victim), kOld);
+  }
 }
 
 }  // namespace

@@ -6,14 +6,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/files/binary_file.h"
-#include "platform/files/text_file.h"
+#include "platform/files/own_file.h"
 #include "platform/io_result.h"
+#include "support/own_file_openers.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 
@@ -21,6 +19,8 @@ namespace quorvane::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FailureCode;
+using testing::FileOpener;
 using testing::ReadFileBytes;
 using testing::TempDrive;
 
@@ -31,50 +31,15 @@ class HangGuard {
   ~HangGuard() { ::alarm(0); }
 };
 
-// The code an open fails with: the raised one, or the pending one.
-int32_t OpenCode(const std::function<void(IoResult&)>& open) {
-  IoResult io;
-  try {
-    open(io);
-  } catch (const EInOutError& error) {
-    return error.Code();
-  }
-  return io.Fetch();
-}
-
-struct Opener {
-  const char* name;
-  std::function<void(const std::string&, IoResult&)> open;
-};
-
-const Opener kOpeners[] = {
-    {"text file for writing",
-     [](const std::string& path, IoResult&) {
-       SpareBuffers spares;
-       TextWriter file(path, spares);
-       file.WriteLine("1");
-       file.Close();
-     }},
-    {"text file for reading",
-     [](const std::string& path, IoResult& io) {
-       SpareBuffers spares;
-       static_cast<void>(OpenTextForReading(path, io, spares));
-     }},
-    {"byte file for writing",
-     [](const std::string& path, IoResult& io) {
-       BinaryFile file(io);
-       file.Create(path);
-       if (file.IsOpen()) file.Write(std::vector<std::uint8_t>{'x'});
-     }},
-};
-
-enum class Planted { kLinkToFile, kDanglingLink, kNamedPipe, kSecondHardLink };
+// A second hard link is refused alike on every system (file_contract_test.cpp).
+enum class Planted { kLinkToFile, kDanglingLink, kNamedPipe };
 
 TEST(FixedFiles, WhatIsPlantedAtTheirNamesIsRefusedAsAccessDenied) {
   const HangGuard guard;
-  for (const Opener& opener : kOpeners) {
-    for (const Planted planted : {Planted::kLinkToFile, Planted::kDanglingLink, Planted::kNamedPipe,
-                                  Planted::kSecondHardLink}) {
+  for (const FileOpener& opener : testing::FileOpeners()) {
+    if (opener.rule != FileOpener::Rule::kOwnFile) continue;
+    for (const Planted planted :
+         {Planted::kLinkToFile, Planted::kDanglingLink, Planted::kNamedPipe}) {
       SCOPED_TRACE(std::string(opener.name) + ", case " +
                    std::to_string(static_cast<int>(planted)));
       TempDrive drive(TempDrive::Folders::kNone);
@@ -92,44 +57,59 @@ TEST(FixedFiles, WhatIsPlantedAtTheirNamesIsRefusedAsAccessDenied) {
         case Planted::kNamedPipe:
           ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0);
           break;
-        case Planted::kSecondHardLink:
-          fs::create_hard_link(victim, name);
-          break;
       }
-      EXPECT_EQ(OpenCode([&](IoResult& io) { opener.open(name, io); }), 5);
+      EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), 5);
       EXPECT_EQ(ReadFileBytes(victim), kept);
       EXPECT_FALSE(fs::exists(drive.File("made-through-link")));
     }
   }
 }
 
-TEST(FixedFiles, AFileOfTheirOwnIsCreatedTruncatedAndRead) {
+TEST(FixedFiles, AFileOfTheirOwnIsCreatedTruncatedAndReadWhole) {
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string name = drive.File("D.txt");
   testing::WriteFileBytes(name, std::vector<std::uint8_t>(100, 'x'));
-  IoResult io;
-  SpareBuffers spares;
-  TextWriter file(name, spares);
-  file.WriteLine("100 2");
-  file.Close();
-  EXPECT_EQ(ReadFileBytes(name), (std::vector<std::uint8_t>{'1', '0', '0', ' ', '2', '\r', '\n'}));
-  TextReader reader = OpenTextForReading(name, io, spares);
-  EXPECT_EQ(reader.ReadNumber(), 100);
-  EXPECT_EQ(reader.ReadNumber(), 2);
+  const std::vector<std::uint8_t> written{'1', '0', '0', ' ', '2', '\r', '\n'};
+  {
+    OpenedFile created = CreateOwnFile(name);
+    ASSERT_TRUE(created.file.IsOpen()) << created.error;
+    ASSERT_EQ(WriteFully(created.file, written).error, 0);
+  }
+  EXPECT_EQ(ReadFileBytes(name), written);
+  std::string read = "what an earlier file left";
+  const OwnFileContents contents = ReadOwnFile(name, 1 << 20, BeyondLimit::kNothing, read);
+  EXPECT_EQ(contents.error, 0);
+  EXPECT_FALSE(contents.beyond_limit);
+  EXPECT_EQ(read, "100 2\r\n");
 }
 
-TEST(FixedFiles, ReadingATextFileStopsAtItsBound) {
+// A file longer than the bound is refused unread, or cut at the bound, as the caller asks; a
+// file exactly as long as the bound is read whole either way.
+TEST(FixedFiles, AFileBeyondTheLimitIsRefusedOrCutAsAsked) {
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string name = drive.File("Dnorm.txt");
-  // Blanks up to the bound, then a number that only a reader without a bound would reach.
-  std::vector<std::uint8_t> bytes(kTextFileReadLimit, ' ');
-  bytes.push_back('7');
-  testing::WriteFileBytes(name, bytes);
-  IoResult io;
-  SpareBuffers spares;
-  TextReader reader = OpenTextForReading(name, io, spares);
-  EXPECT_EQ(reader.ReadNumber(), 0);
-  EXPECT_TRUE(reader.AtEnd());
+  testing::WriteFileBytes(name, {'0', '1', '2', '3', '4', '5', '6', '7'});
+  struct Case {
+    std::size_t limit;
+    BeyondLimit beyond;
+    bool beyond_limit;
+    std::string read;
+  };
+  for (const Case& row : {Case{8, BeyondLimit::kNothing, false, "01234567"},
+                          Case{8, BeyondLimit::kFirstPart, false, "01234567"},
+                          Case{7, BeyondLimit::kFirstPart, true, "0123456"},
+                          Case{0, BeyondLimit::kFirstPart, true, ""}}) {
+    SCOPED_TRACE(row.limit);
+    std::string read;
+    const OwnFileContents contents = ReadOwnFile(name, row.limit, row.beyond, read);
+    EXPECT_EQ(contents.error, 0);
+    EXPECT_EQ(contents.beyond_limit, row.beyond_limit);
+    EXPECT_EQ(read, row.read);
+  }
+  std::string read;
+  const OwnFileContents refused = ReadOwnFile(name, 7, BeyondLimit::kNothing, read);
+  EXPECT_EQ(refused.error, 0);
+  EXPECT_TRUE(refused.beyond_limit);
 }
 
 }  // namespace

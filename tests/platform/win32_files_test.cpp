@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,24 +13,23 @@
 #include "platform/console/output_descriptor.h"
 #include "platform/errors.h"
 #include "platform/files/atomic_file.h"
-#include "platform/files/binary_file.h"
 #include "platform/files/chosen_file.h"
 #include "platform/files/folder_creation.h"
 #include "platform/files/folder_listing.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/own_file.h"
 #include "platform/files/path_parts.h"
-#include "platform/files/spare_buffers.h"
-#include "platform/files/text_file.h"
-#include "platform/files/whole_file.h"
 #include "platform/io_result.h"
 #include "platform/win32/wide_path.h"
+#include "support/own_file_openers.h"
 #include "win32_test_support.h"
 
 namespace quorvane::platform {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using testing::FailureCode;
+using testing::FileOpener;
 using win32_testing::FileBytes;
 using win32_testing::ScratchFolder;
 using win32_testing::WriteBytes;
@@ -58,49 +56,6 @@ std::vector<std::string> Names(const std::string& folder) {
   }
   return names;
 }
-
-// The code an open fails with: the raised one, or the pending one.
-int32_t FailureCode(const std::function<void(IoResult&)>& open) {
-  IoResult io;
-  try {
-    open(io);
-  } catch (const EInOutError& error) {
-    return error.Code();
-  }
-  return io.Fetch();
-}
-
-// Every way the program opens a file of its own, and a save.
-struct Opener {
-  const char* name;
-  std::function<void(const std::string&, IoResult&)> open;
-};
-
-const Opener kOpeners[] = {
-    {"text file for writing",
-     [](const std::string& path, IoResult&) {
-       SpareBuffers spares;
-       TextWriter file(path, spares);
-       file.WriteLine("1");
-       file.Close();
-     }},
-    {"text file for reading",
-     [](const std::string& path, IoResult& io) {
-       SpareBuffers spares;
-       static_cast<void>(OpenTextForReading(path, io, spares));
-     }},
-    {"byte file for writing",
-     [](const std::string& path, IoResult& io) {
-       BinaryFile file(io);
-       file.Create(path);
-       if (file.IsOpen()) file.Write(Bytes{'x'});
-     }},
-    {"chosen file for reading",
-     [](const std::string& path, IoResult& io) {
-       BinaryFile file(io);
-       file.OpenForReading(path);
-     }},
-    {"save", [](const std::string& path, IoResult& io) { ReplaceFileAtomically(path, kNew, io); }}};
 
 TEST(Win32Save, TheReplacedFileKeepsItsAttributes) {
   const ScratchFolder folder;
@@ -151,9 +106,9 @@ TEST(Win32Files, AReparsePointAtAFileNameIsRefusedAndNotFollowed) {
   const std::optional<std::string> links = HostLinks();
   if (!links) GTEST_SKIP() << "QUORVANE_TEST_LINKS names no folder of links";
   // N.txt and t.vxq are links to the folder ZOKA.
-  for (const Opener& opener : kOpeners) {
+  for (const FileOpener& opener : testing::FileOpeners()) {
     SCOPED_TRACE(opener.name);
-    const bool save = std::string(opener.name) == "save";
+    const bool save = opener.rule == FileOpener::Rule::kSave;
     const std::string name = *links + (save ? "\\t.vxq" : "\\N.txt");
     if (save) {
       IoResult io;
@@ -166,56 +121,6 @@ TEST(Win32Files, AReparsePointAtAFileNameIsRefusedAndNotFollowed) {
   }
 }
 
-// Where the system makes symbolic links to files (Windows with the privilege or developer mode;
-// not Wine, which only pretends to), a link to a file is refused too, and not written through.
-TEST(Win32Files, ASymbolicLinkToAFileIsRefusedWhereTheSystemMakesOne) {
-  const ScratchFolder folder;
-  const std::string victim = folder.File("victim");
-  WriteBytes(victim, kOld);
-  const std::string name = folder.File("D.txt");
-  ::CreateSymbolicLinkW(WidePath(name).c_str(), WidePath(victim).c_str(),
-                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
-  if ((Attributes(name) & FILE_ATTRIBUTE_REPARSE_POINT) == 0 ||
-      Attributes(name) == INVALID_FILE_ATTRIBUTES) {
-    GTEST_SKIP() << "this system makes no symbolic links to files";
-  }
-  for (const Opener& opener : kOpeners) {
-    if (std::string(opener.name) == "chosen file for reading") continue;  // the user's choice
-    SCOPED_TRACE(opener.name);
-    try {
-      EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
-    } catch (const ENotRegularFile&) {
-      EXPECT_EQ(std::string(opener.name), "save");
-    }
-    EXPECT_EQ(FileBytes(victim), kOld);
-  }
-}
-
-// A second name of someone else's file, made where the program's own files lie, is neither
-// written nor read through: the picture read back from it would be taken for the program's.
-TEST(Win32Files, ASecondHardLinkIsRefusedAndNeitherReadNorWrittenThrough) {
-  const ScratchFolder folder;
-  const std::string victim = folder.File("victim");
-  WriteBytes(victim, kOld);
-  const std::string name = folder.File("xxxx.BMP");
-  ASSERT_TRUE(::CreateHardLinkW(WidePath(name).c_str(), WidePath(victim).c_str(), nullptr))
-      << ::GetLastError();
-  for (const Opener& opener : kOpeners) {
-    const std::string kind = opener.name;
-    if (kind == "chosen file for reading" || kind == "save") continue;  // not the program's own
-    SCOPED_TRACE(kind);
-    EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
-  }
-  Bytes read;
-  try {
-    ReadWholeFile(name, "C:\\ZOKA\\xxxx.BMP", 1 << 20, read);
-    ADD_FAILURE() << "read through the second link";
-  } catch (const EFOpenError& error) {
-    EXPECT_EQ(error.Message(), "Cannot open file \"C:\\ZOKA\\xxxx.BMP\". Access is denied");
-  }
-  EXPECT_EQ(FileBytes(victim), kOld);
-}
-
 TEST(Win32Files, DeviceAndPipeNamesAreRefusedWithoutBeingOpened) {
   const ScratchFolder folder;
   const std::wstring pipe_name =
@@ -225,7 +130,7 @@ TEST(Win32Files, DeviceAndPipeNamesAreRefusedWithoutBeingOpened) {
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
   const std::string names[] = {
       "CON", "NUL", "nul.txt", folder.File("NUL"), folder.File("com1.vxq"), NarrowPath(pipe_name)};
-  for (const Opener& opener : kOpeners) {
+  for (const FileOpener& opener : testing::FileOpeners()) {
     for (const std::string& name : names) {
       SCOPED_TRACE(std::string(opener.name) + ", " + name);
       EXPECT_EQ(FailureCode([&](IoResult& io) { opener.open(name, io); }), io_code::kAccessDenied);
@@ -251,16 +156,19 @@ TEST(Win32Files, APathLongerThan260CharactersIsSavedWrittenAndRead) {
   ASSERT_TRUE(ReplaceFileAtomically(target, kOld, io));
   ASSERT_TRUE(ReplaceFileAtomically(target, kNew, io));
   Bytes read;
-  ASSERT_TRUE(ReadWholeFile(target, "the record", 1 << 20, read));
+  OwnFileContents contents = ReadOwnFile(target, 1 << 20, BeyondLimit::kNothing, read);
+  EXPECT_EQ(contents.error, 0);
   EXPECT_EQ(read, kNew);
 
-  SpareBuffers spares;
-  TextWriter writer(path + "\\D.txt", spares);
-  writer.WriteLine("100 2");
-  writer.Close();
-  TextReader reader = OpenTextForReading(path + "\\D.txt", io, spares);
-  EXPECT_EQ(reader.ReadNumber(), 100);
-  EXPECT_EQ(reader.ReadNumber(), 2);
+  const std::string own = path + "\\D.txt";
+  {
+    OpenedFile created = CreateOwnFile(own);
+    ASSERT_TRUE(created.file.IsOpen()) << created.error;
+    ASSERT_EQ(WriteFully(created.file, kOld).error, 0);
+  }
+  contents = ReadOwnFile(own, 1 << 20, BeyondLimit::kFirstPart, read);
+  EXPECT_EQ(contents.error, 0);
+  EXPECT_EQ(read, kOld);
   EXPECT_EQ(io.Fetch(), 0);
 }
 
@@ -349,11 +257,9 @@ TEST(Win32Files, AChosenFileIsFoundWhateverItsNameButAFolderIsRefused) {
   const std::string chosen =
       folder.File("\xCE\xBC\xCE\xAD\xCF\x84\xCF\x81\xCE\xB7\xCF\x83\xCE\xB7-\xC5\x99.dat");
   WriteBytes(chosen, Bytes(10, 'x'));
-  IoResult io;
-  BinaryFile file(io);
-  file.OpenForReading(chosen);
-  EXPECT_EQ(file.SizeInRecords(4), 2);
-  EXPECT_EQ(io.Fetch(), 0);
+  const OpenedFile opened = OpenChosenFileForReading(chosen);
+  ASSERT_TRUE(opened.file.IsOpen()) << opened.error;
+  EXPECT_EQ(SizeOfFile(opened.file).bytes, 10u);
   EXPECT_EQ(WhyFileIsUnreadable(chosen), std::nullopt);
   const InputFile input = OpenInputFile(chosen);
   EXPECT_EQ(input.failure, InputFile::Failure::kNone);
@@ -374,8 +280,7 @@ TEST(Win32Files, AChosenFileIsFoundWhateverItsNameButAFolderIsRefused) {
   };
   for (const Refused& row : refused) {
     SCOPED_TRACE(row.path);
-    EXPECT_EQ(FailureCode([&](IoResult& result) { BinaryFile(result).OpenForReading(row.path); }),
-              row.code);
+    EXPECT_EQ(OpenChosenFileForReading(row.path).error, row.code);
     EXPECT_EQ(WhyFileIsUnreadable(row.path), std::optional<std::string>(row.reason));
     EXPECT_EQ(OpenInputFile(row.path).failure, row.input_failure);
   }

@@ -51,14 +51,14 @@ class OwnedDescriptor {
   Native file_ = kNone;
 };
 
-// What a transfer did: the bytes moved, and the system's error of the call that failed (0 when
-// none did).
 // A file just opened, or the Windows error number of its failure.
 struct OpenedFile {
   OwnedDescriptor file;  // open unless `error` is set
   int32_t error = 0;     // the Windows error number of the failure
 };
 
+// What a transfer did: the bytes moved, and the system's error of the call that failed (0 when
+// none did).
 struct Transfer {
   std::size_t done = 0;
   int error = 0;

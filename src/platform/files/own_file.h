@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/files/descriptor_io.h"
 
@@ -20,5 +22,26 @@ OpenedFile OpenOwnFileForReading(const std::string& path);
 
 // Creates a file of the program's own for writing, or truncates the one that is there.
 OpenedFile CreateOwnFile(const std::string& path);
+
+// What a file of the program's own read in one go gave.
+struct OwnFileContents {
+  int32_t error = 0;          // the Windows error number of a failure, else 0
+  bool beyond_limit = false;  // the file holds more than the limit, and its rest is not read
+};
+
+// What is read of a file that holds more than the limit.
+enum class BeyondLimit {
+  kNothing,    // its size refuses it before anything is read
+  kFirstPart,  // its first `limit` bytes; its size only says how much to read at first
+};
+
+// Reads an existing file of the program's own, opened as OpenOwnFileForReading opens it, into
+// `bytes`, whose memory serves one file after another: sized from the file's size and read in
+// one call, more only if the file grew meanwhile, and never much more than `limit` bytes.
+// Nothing stays open afterwards.
+OwnFileContents ReadOwnFile(const std::string& path, std::size_t limit, BeyondLimit beyond,
+                            std::string& bytes);
+OwnFileContents ReadOwnFile(const std::string& path, std::size_t limit, BeyondLimit beyond,
+                            std::vector<std::uint8_t>& bytes);
 
 }  // namespace quorvane::platform

@@ -44,27 +44,22 @@ std::string TemporaryNameFor(const std::string& target_path,
   return name;
 }
 
-bool IsTemporaryName(std::string_view entry) {
-  const std::size_t ending = kTemporaryInfix.size() + kTemporarySuffixLength;
-  if (entry.size() <= ending) return false;
-  entry.remove_prefix(entry.size() - ending);
-  return entry.starts_with(kTemporaryInfix) &&
-         std::ranges::all_of(entry.substr(kTemporaryInfix.size()), [](char c) {
-           return kSuffixAlphabet.find(c) != std::string_view::npos;
-         });
+std::optional<std::string_view> TargetNameOfTemporary(std::string_view entry) {
+  constexpr std::size_t kEndingLength = kTemporaryInfix.size() + kTemporarySuffixLength;
+  if (entry.size() < kEndingLength || entry.size() > kLongestFileName) return std::nullopt;
+  const std::string_view target_name = entry.substr(0, entry.size() - kEndingLength);
+  std::string_view ending = entry.substr(target_name.size());
+  if (!ending.starts_with(kTemporaryInfix)) return std::nullopt;
+  ending.remove_prefix(kTemporaryInfix.size());
+  const bool random_suffix = std::ranges::all_of(
+      ending, [](char c) { return kSuffixAlphabet.find(c) != std::string_view::npos; });
+  if (!random_suffix) return std::nullopt;
+  return target_name;
 }
 
 bool IsTemporaryNameOf(std::string_view entry, std::string_view target_name) {
-  const std::string_view kept = KeptPartOf(target_name);
-  if (entry.size() != kept.size() + kTemporaryInfix.size() + kTemporarySuffixLength) {
-    return false;
-  }
-  if (!entry.starts_with(kept)) return false;
-  entry.remove_prefix(kept.size());
-  if (!entry.starts_with(kTemporaryInfix)) return false;
-  entry.remove_prefix(kTemporaryInfix.size());
-  return std::ranges::all_of(
-      entry, [](char c) { return kSuffixAlphabet.find(c) != std::string_view::npos; });
+  const std::optional<std::string_view> named_after = TargetNameOfTemporary(entry);
+  return named_after && *named_after == KeptPartOf(target_name);
 }
 
 }  // namespace quorvane::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,11 +32,12 @@ std::string TemporaryNamePrefixFor(const std::string& target_path);
 std::string TemporaryNameFor(const std::string& target_path,
                              std::span<const std::uint8_t, kTemporarySuffixLength> random);
 
-// Whether a folder entry is named as a temporary file of a save of `target_name` is: the
-// prefix above and six characters of the suffix alphabet.
-bool IsTemporaryNameOf(std::string_view entry, std::string_view target_name);
+// The target's name a folder entry is named as a temporary file of a save of (of a long
+// target, the end of its name that the temporary name keeps), when it is named as one: that
+// name, ".saving-" and six characters of the suffix alphabet.
+std::optional<std::string_view> TargetNameOfTemporary(std::string_view entry);
 
-// Whether a folder entry is named as the temporary file of a save of any target.
-bool IsTemporaryName(std::string_view entry);
+// Whether a folder entry is named as a temporary file of a save of `target_name`.
+bool IsTemporaryNameOf(std::string_view entry, std::string_view target_name);
 
 }  // namespace quorvane::platform

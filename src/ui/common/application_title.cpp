@@ -1,26 +1,11 @@
 #include "ui/common/application_title.h"
 
+#include <algorithm>
+
 #include "platform/files/path_parts.h"
+#include "text/utf8.h"
 
 namespace quorvane::ui::common {
-namespace {
-
-// The length of the UTF-8 character that `text` begins with; one for a byte that begins none.
-std::size_t FirstCharacterLength(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  std::size_t length = 1;
-  if (lead >= 0xF0) {
-    length = 4;
-  } else if (lead >= 0xE0) {
-    length = 3;
-  } else if (lead >= 0xC0) {
-    length = 2;
-  }
-  return std::min(length, text.size());
-}
-
-}  // namespace
-
 std::string AsciiLowerCase(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
@@ -33,7 +18,10 @@ std::string ApplicationTitle(std::string_view utf8_program_path, const LowerCase
   std::string name = platform::SplitPath(utf8_program_path).name;
   name.resize(std::min(name.find('.'), name.size()));
   if (name.empty()) return name;
-  const std::size_t first = FirstCharacterLength(name);
+  // The first character as it is: a whole one (a lone surrogate of a Windows name too), or a
+  // single byte where none begins.
+  const std::size_t first =
+      std::max<std::size_t>(1, text::ReadUtf8Character(name, text::Surrogates::kAccepted).length);
   return name.substr(0, first) + lower_case(std::string_view(name).substr(first));
 }
 

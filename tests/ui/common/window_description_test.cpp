@@ -81,9 +81,17 @@ TEST(WindowDescription, ApplicationTitle) {
     const char* program;
     const char* title;
   } cases[] = {
-      {"/usr/bin/quorvane", "quorvane"}, {"C:/Tools/SDIAPP.EXE", "Sdiapp"},
-      {"/opt/My.Tool.exe", "My"},        {"/opt/.hidden", ""},
-      {"QUORVANE", "Quorvane"},          {"/x/\xc3\x89TUDE", "\xc3\x89tude"},
+      {"/usr/bin/quorvane", "quorvane"},
+      {"C:/Tools/SDIAPP.EXE", "Sdiapp"},
+      {"/opt/My.Tool.exe", "My"},
+      {"/opt/.hidden", ""},
+      {"QUORVANE", "Quorvane"},
+      {"/x/\xc3\x89TUDE", "\xc3\x89tude"},
+      // A byte that begins no character is the first alone; a lone surrogate is one character.
+      {"/x/\xc3QUORVANE", "\xc3quorvane"},
+      {"/x/\xf8QUORVANE", "\xf8quorvane"},
+      {"/x/\x89QUORVANE", "\x89quorvane"},
+      {"/x/\xed\xa0\x80QUORVANE", "\xed\xa0\x80quorvane"},
   };
   for (const auto& row : cases) EXPECT_EQ(ApplicationTitle(row.program), row.title) << row.program;
 #ifdef _WIN32

@@ -19,6 +19,8 @@
 #include "platform/win32/wide_path.h"
 #include "platform/win32/wide_text.h"
 #include "support/program_runner.h"
+#include "support/wine_path.h"
+#include "text/utf8.h"
 #include "ui/win32/message_boxes.h"
 #include "window_fixture.h"
 
@@ -36,47 +38,38 @@ std::map<std::string, std::string> JsonFields(const std::string& line) {
   if (at == std::string::npos) return fields;
   at += 10;
   const auto read_text = [&line, &at]() {
-    std::string text;
+    std::string read;
     ++at;  // the opening quote
     while (at < line.size() && line[at] != '"') {
       if (line[at] != '\\') {
-        text += line[at++];
+        read += line[at++];
         continue;
       }
       const char escaped = line[at + 1];
       at += 2;
       switch (escaped) {
         case 'n':
-          text += '\n';
+          read += '\n';
           break;
         case 't':
-          text += '\t';
+          read += '\t';
           break;
         case 'r':
-          text += '\r';
+          read += '\r';
           break;
         case 'u': {
-          const unsigned code = static_cast<unsigned>(std::stoul(line.substr(at, 4), nullptr, 16));
+          const auto code = static_cast<char32_t>(std::stoul(line.substr(at, 4), nullptr, 16));
           at += 4;
-          if (code < 0x80) {
-            text += static_cast<char>(code);
-          } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-          } else {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-          }
+          text::AppendUtf8(read, code);
           break;
         }
         default:
-          text += escaped;
+          read += escaped;
           break;
       }
     }
     ++at;  // the closing quote
-    return text;
+    return read;
   };
   while (at < line.size() && line[at] == '"') {
     const std::string name = read_text();
@@ -85,15 +78,6 @@ std::map<std::string, std::string> JsonFields(const std::string& line) {
     if (at < line.size() && line[at] == ',') ++at;
   }
   return fields;
-}
-
-// The program's path as Wine names it: the build's Unix path on drive Z:.
-std::string WindowsPathOfBuildFile(const std::string& unix_path) {
-  std::string path = "Z:" + unix_path;
-  for (char& character : path) {
-    if (character == '/') character = '\\';
-  }
-  return path;
 }
 
 class ConversionTest : public WindowTest {};
@@ -113,9 +97,9 @@ TEST_F(ConversionTest, FieldsShowWhatTheConvertProgramReportsForTheSameRecord) {
 
   const std::filesystem::path reports = std::filesystem::path(drive_.Root()) / "reports";
   std::filesystem::create_directory(reports);
-  const ProgramRun run = RunCommandLine(
-      ShellQuoted(WindowsPathOfBuildFile(QUORVANE_CONVERT_PROGRAM)) + " --json --output-dir " +
-      ShellQuoted(reports.string()) + " " + ShellQuoted(source));
+  const ProgramRun run = RunCommandLine(ShellQuoted(WinePathOfHostPath(QUORVANE_CONVERT_PROGRAM)) +
+                                        " --json --output-dir " + ShellQuoted(reports.string()) +
+                                        " " + ShellQuoted(source));
   ASSERT_EQ(run.status, 0);
   ASSERT_EQ(run.lines.size(), 1u);
   const std::map<std::string, std::string> fields = JsonFields(run.lines[0]);

@@ -265,13 +265,13 @@ void SaveSteps::RemoveLeftovers(KnownLeftovers* known) {
       known != nullptr ? known->TakeFor(folder, target_name,
                                         [&folder] {
                                           return NamesIn(folder, [](std::string_view name) {
-                                            return IsTemporaryName(name);
+                                            return TargetNameOfTemporary(name).has_value();
                                           });
                                         })
                        : NamesIn(folder, [&target_name](std::string_view name) {
                            return IsTemporaryNameOf(name, target_name);
                          });
-  for (const std::string& name : leftovers) RemoveIfAbandoned(folder + "/" + name);
+  for (const std::string& name : leftovers) RemoveIfAbandoned(JoinPath(folder, name));
 }
 
 // An unnamed file is locked before any name can reach it. Where locks are not available the

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/files/win32/plain_file.h"
+#include "platform/files/path_parts.h"
 #include "platform/io_result.h"
 #include "platform/os_error.h"
 #include "platform/win32/wide_path.h"

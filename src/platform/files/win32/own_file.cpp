@@ -4,7 +4,8 @@
 
 #include <utility>
 
-#include "platform/files/win32/plain_file.h"
+#include "platform/files/path_parts.h"
+#include "platform/files/win32/plain_disk_file.h"
 #include "platform/io_result.h"
 #include "platform/win32/wide_path.h"
 

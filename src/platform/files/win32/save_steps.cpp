@@ -13,7 +13,7 @@
 #include "platform/files/known_leftovers.h"
 #include "platform/files/path_parts.h"
 #include "platform/files/save_temporary_name.h"
-#include "platform/files/win32/plain_file.h"
+#include "platform/files/win32/plain_disk_file.h"
 #include "platform/io_result.h"
 #include "platform/locale/text_encoding.h"
 #include "platform/os_error.h"
@@ -163,7 +163,7 @@ void SaveSteps::RemoveLeftovers(KnownLeftovers* known) {
           ? known->TakeFor(folder, target_name,
                            [&folder] {
                              return PlainFilesFound(folder + "*", [](const std::string& name) {
-                               return IsTemporaryName(name);
+                               return TargetNameOfTemporary(name).has_value();
                              });
                            })
           : PlainFilesFound(prefix + "*", [&target_name](const std::string& name) {

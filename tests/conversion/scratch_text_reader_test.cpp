@@ -3,18 +3,22 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "conversion/scratch_text_file.h"
 #include "platform/errors.h"
-#include "platform/files/text_file.h"
 #include "platform/io_result.h"
+#include "support/record_builder.h"
 #include "support/temp_drive.h"
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 namespace {
 
 using namespace std::string_literals;
+using platform::IoResult;
+namespace io_code = platform::io_code;
 
-class TextReaderTest : public ::testing::Test {
+class ScratchTextReaderTest : public ::testing::Test {
  protected:
   IoResult io_;
   SpareBuffers spares_;
@@ -57,27 +61,27 @@ const NumberCase kNumberCases[] = {
     {"1e400 -1e-400", 1e400L, -1e-400L, 0},         // extended, not double, range
 };
 
-TEST_F(TextReaderTest, ReadsNumbersAsTheTableSays) {
+TEST_F(ScratchTextReaderTest, ReadsNumbersAsTheTableSays) {
   for (const NumberCase& c : kNumberCases) {
-    TextReader reader(c.text, io_);
+    ScratchTextReader reader(c.text, io_);
     EXPECT_EQ(reader.ReadNumber(), c.first) << c.text;
     EXPECT_EQ(reader.ReadNumber(), c.second) << c.text;
     EXPECT_EQ(io_.Fetch(), c.pending) << c.text;
   }
 }
 
-TEST_F(TextReaderTest, NumberRunStopsAfterSixtyFourBytes) {
+TEST_F(ScratchTextReaderTest, NumberRunStopsAfterSixtyFourBytes) {
   const std::string ones(64, '1');
   long double expected = 0;
   std::from_chars(ones.data(), ones.data() + ones.size(), expected);
-  TextReader reader(ones + "234", io_);
+  ScratchTextReader reader(ones + "234", io_);
   EXPECT_EQ(reader.ReadNumber(), expected);
   EXPECT_EQ(reader.ReadNumber(), 234);
   EXPECT_EQ(io_.Fetch(), 0);
 }
 
-TEST_F(TextReaderTest, LoneCarriageReturnDoesNotEndALineWhenSkipping) {
-  TextReader reader("1 2\r3 4\r\n5 6", io_);
+TEST_F(ScratchTextReaderTest, LoneCarriageReturnDoesNotEndALineWhenSkipping) {
+  ScratchTextReader reader("1 2\r3 4\r\n5 6", io_);
   EXPECT_EQ(reader.ReadNumber(), 1);
   EXPECT_EQ(reader.ReadNumber(), 2);
   reader.SkipLine();
@@ -107,9 +111,9 @@ const LineCase kLineCases[] = {
     {"\x01\xff\x7f\r\n", "\x01\xff\x7f", ""},
 };
 
-TEST_F(TextReaderTest, ReadsLinesAsTheTableSays) {
+TEST_F(ScratchTextReaderTest, ReadsLinesAsTheTableSays) {
   for (const LineCase& c : kLineCases) {
-    TextReader reader(c.text, io_);
+    ScratchTextReader reader(c.text, io_);
     std::string line = "left from before";
     reader.ReadLineInto(50, line);
     EXPECT_EQ(line, c.first) << c.text;
@@ -120,7 +124,7 @@ TEST_F(TextReaderTest, ReadsLinesAsTheTableSays) {
   }
 }
 
-TEST_F(TextReaderTest, OpeningFailuresRaiseTheOperatingSystemCode) {
+TEST_F(ScratchTextReaderTest, OpeningFailuresRaiseTheOperatingSystemCode) {
   testing::TempDrive drive(testing::TempDrive::Folders::kZokaOnly);
   struct {
     std::string path;
@@ -133,7 +137,7 @@ TEST_F(TextReaderTest, OpeningFailuresRaiseTheOperatingSystemCode) {
   };
   for (const auto& c : cases) {
     try {
-      OpenTextForReading(c.path, io_, spares_);
+      OpenScratchTextForReading(c.path, io_, spares_);
       ADD_FAILURE() << c.path << " opened";
     } catch (const EInOutError& error) {
       EXPECT_EQ(error.Code(), c.code) << c.path;
@@ -142,15 +146,27 @@ TEST_F(TextReaderTest, OpeningFailuresRaiseTheOperatingSystemCode) {
   }
 }
 
-TEST_F(TextReaderTest, ReadsAFileFromDisk) {
+TEST_F(ScratchTextReaderTest, ReadingAFileStopsAtItsBound) {
+  testing::TempDrive drive;
+  const std::string path = drive.Temp() + "/Dnorm.txt";
+  // Blanks up to the bound, then a number that only a reader without a bound would reach.
+  std::vector<std::uint8_t> bytes(kScratchTextReadLimit, ' ');
+  bytes.push_back('7');
+  testing::WriteFileBytes(path, bytes);
+  ScratchTextReader reader = OpenScratchTextForReading(path, io_, spares_);
+  EXPECT_EQ(reader.ReadNumber(), 0);
+  EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST_F(ScratchTextReaderTest, ReadsAFileFromDisk) {
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/D.txt";
   {
-    TextWriter writer(path, spares_);
+    ScratchTextWriter writer(path, spares_);
     writer.WriteLine("12.5 -3");
     writer.Close();
   }
-  TextReader reader = OpenTextForReading(path, io_, spares_);
+  ScratchTextReader reader = OpenScratchTextForReading(path, io_, spares_);
   EXPECT_EQ(reader.ReadNumber(), 12.5);
   EXPECT_EQ(reader.ReadNumber(), -3);
   reader.SkipLine();
@@ -158,4 +174,4 @@ TEST_F(TextReaderTest, ReadsAFileFromDisk) {
 }
 
 }  // namespace
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

@@ -1,4 +1,4 @@
-#include "command_line/json_number.h"
+#include "text/json_number.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace quorvane::command_line {
+namespace quorvane::text {
 namespace {
 
 // A finite, non-zero value as its shortest digits: value = 0.digits × 10^point.
@@ -97,4 +97,4 @@ std::string JsonNumber(double value) {
   return number.negative ? "-" + text : text;
 }
 
-}  // namespace quorvane::command_line
+}  // namespace quorvane::text

@@ -1,4 +1,4 @@
-#include "command_line/json_text.h"
+#include "text/json_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "command_line/json_number.h"
+#include "text/json_number.h"
 
-namespace quorvane::command_line {
+namespace quorvane::text {
 namespace {
 
 using namespace std::string_literals;
@@ -115,4 +115,4 @@ TEST(JsonText, ObjectsListTheirMembersSortedByTheBytesOfTheirNames) {
 }
 
 }  // namespace
-}  // namespace quorvane::command_line
+}  // namespace quorvane::text

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvane::command_line {
+namespace quorvane::text {
 
 // JSON as the programs write it: compact, on one line, with an object's members sorted by
 // name, characters beyond ASCII as they are and control characters escaped. Each function
@@ -35,4 +35,4 @@ std::string JsonObject(const JsonMembers& members);
 // An array of values' JSON texts.
 std::string JsonArray(const std::vector<std::string>& values);
 
-}  // namespace quorvane::command_line
+}  // namespace quorvane::text

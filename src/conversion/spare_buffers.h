@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 
 // Memory of earlier scratch files, so that the next one is read or written into pages the
 // process already has instead of fresh ones from the system.
@@ -19,4 +19,4 @@ class SpareBuffers {
   std::vector<std::string> spares_;
 };
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

@@ -1,11 +1,11 @@
-#include "command_line/json_text.h"
+#include "text/json_text.h"
 
 #include <array>
 #include <charconv>
 
 #include "text/utf8.h"
 
-namespace quorvane::command_line {
+namespace quorvane::text {
 namespace {
 
 constexpr std::string_view kHexDigits = "0123456789abcdef";
@@ -112,4 +112,4 @@ std::string JsonArray(const std::vector<std::string>& values) {
   return json + ']';
 }
 
-}  // namespace quorvane::command_line
+}  // namespace quorvane::text

@@ -2,14 +2,14 @@
 
 // Files served from memory, for the fuzz build only (QUORVANE_MEMORY_FILES): a fuzz target
 // hands the conversion its input here instead of writing megabytes to a file for every input.
-// A binary file opened for reading under a served path reads the served bytes; everything
-// else, and every other build, goes to the system's files.
+// A source opened for reading under a served path (untyped_file.h) reads the served bytes;
+// everything else, and every other build, goes to the system's files.
 
 #include <cstdint>
 #include <span>
 #include <string>
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 
 #if defined(QUORVANE_MEMORY_FILES)
 
@@ -22,4 +22,4 @@ const std::span<const std::uint8_t>* ServedFile(const std::string& path);
 
 #endif
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

@@ -1,8 +1,8 @@
-#include "platform/files/spare_buffers.h"
+#include "conversion/spare_buffers.h"
 
 #include <utility>
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 namespace {
 constexpr std::size_t kSpareBufferCount = 2;
 constexpr std::size_t kLargestSpareBuffer = std::size_t{16} << 20;
@@ -22,4 +22,4 @@ void SpareBuffers::Keep(std::string&& buffer) {
   if (spares_.size() < kSpareBufferCount) spares_.push_back(std::move(buffer));
 }
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "conversion/scratch_text_file.h"
 #include "platform/errors.h"
-#include "platform/files/text_file.h"
 #include "support/file_size_limit.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 namespace {
 
 std::string FileText(const std::string& path) {
@@ -19,11 +19,11 @@ std::string FileText(const std::string& path) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-TEST(TextWriterTest, EndsEveryLineWithCarriageReturnAndLineFeed) {
+TEST(ScratchTextWriterTest, EndsEveryLineWithCarriageReturnAndLineFeed) {
   SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/N.txt";
-  TextWriter writer(path, spares);
+  ScratchTextWriter writer(path, spares);
   writer.Write("12");
   writer.WriteLine("34");
   writer.WriteLine("");
@@ -32,23 +32,23 @@ TEST(TextWriterTest, EndsEveryLineWithCarriageReturnAndLineFeed) {
   EXPECT_EQ(FileText(path), "1234\r\n\r\n\xe9\x01\r\n");
 }
 
-TEST(TextWriterTest, CreatingTruncatesAnExistingFile) {
+TEST(ScratchTextWriterTest, CreatingTruncatesAnExistingFile) {
   SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/D.txt";
   testing::WriteFileBytes(path, std::vector<std::uint8_t>(100, 'x'));
-  TextWriter writer(path, spares);
+  ScratchTextWriter writer(path, spares);
   EXPECT_EQ(FileText(path), "");
   writer.WriteLine("a");
   writer.Close();
   EXPECT_EQ(FileText(path), "a\r\n");
 }
 
-TEST(TextWriterTest, CreatingInAMissingFolderRaisesInvalidFilename) {
+TEST(ScratchTextWriterTest, CreatingInAMissingFolderRaisesInvalidFilename) {
   SpareBuffers spares;
   testing::TempDrive drive(testing::TempDrive::Folders::kZokaOnly);
   try {
-    TextWriter writer(drive.Temp() + "/N.txt", spares);
+    ScratchTextWriter writer(drive.Temp() + "/N.txt", spares);
     FAIL() << "created";
   } catch (const EInOutError& error) {
     EXPECT_EQ(error.Code(), 3);
@@ -56,27 +56,27 @@ TEST(TextWriterTest, CreatingInAMissingFolderRaisesInvalidFilename) {
   }
 }
 
-TEST(TextWriterTest, FileIsStoredAndClosedWhenAnErrorPasses) {
+TEST(ScratchTextWriterTest, FileIsStoredAndClosedWhenAnErrorPasses) {
   SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/Dnorm.txt";
   try {
-    TextWriter writer(path, spares);
+    ScratchTextWriter writer(path, spares);
     writer.WriteLine("first");
     throw std::runtime_error("stop");
   } catch (const std::runtime_error&) {
   }
   EXPECT_EQ(FileText(path), "first\r\n");
-  TextWriter again(path, spares);  // nothing holds the file
+  ScratchTextWriter again(path, spares);  // nothing holds the file
   again.Close();
   EXPECT_EQ(FileText(path), "");
 }
 
-TEST(TextWriterTest, FullDiskRaisesDiskFullOnClose) {
+TEST(ScratchTextWriterTest, FullDiskRaisesDiskFullOnClose) {
   SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/D.txt";
-  TextWriter writer(path, spares);
+  ScratchTextWriter writer(path, spares);
   writer.WriteLine("does not fit");
   const testing::FileSizeLimit full_disk(4);
   try {
@@ -89,4 +89,4 @@ TEST(TextWriterTest, FullDiskRaisesDiskFullOnClose) {
 }
 
 }  // namespace
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

@@ -13,11 +13,11 @@
 #include <random>
 #include <string>
 
-#include "command_line/json_number.h"
-#include "command_line/json_text.h"
+#include "text/json_number.h"
+#include "text/json_text.h"
 #include "text/utf8.h"
 
-namespace quorvane::command_line {
+namespace quorvane::text {
 namespace {
 
 // The one value's JSON as Qt writes it in a compact array.
@@ -120,4 +120,4 @@ TEST(JsonQtAgreement, TextsAndNamesOfAnyBytes) {
 }
 
 }  // namespace
-}  // namespace quorvane::command_line
+}  // namespace quorvane::text

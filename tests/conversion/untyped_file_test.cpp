@@ -1,4 +1,4 @@
-#include "platform/files/binary_file.h"
+#include "conversion/untyped_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -12,9 +12,10 @@
 #include "support/temp_drive.h"
 #include "support/unprivileged.h"
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 namespace {
 
+using platform::IoResult;
 using testing::TempDrive;
 
 TEST(IoResult, FetchingReturnsThePendingCodeAndClearsIt) {
@@ -42,7 +43,7 @@ TEST_P(OpenFailure, SetsTheOperatingSystemCode) {
   // exit status is the code it fetched, or 200 when the file opened after all.
   const int status = testing::RunUnprivileged([&] {
     IoResult io;
-    BinaryFile file(io);
+    UntypedFile file(io);
     file.OpenForReading(drive.File(GetParam().relative_path));
     if (file.IsOpen()) return 200;
     return static_cast<int>(io.Fetch());
@@ -58,9 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"Folder", "ZOKA", 5}, OpenCase{"Unreadable", "locked.dat", 5}),
     [](const auto& case_info) { return std::string(case_info.param.name); });
 
-TEST(BinaryFile, OperationsOnAFileThatIsNotOpenFailWith103) {
+TEST(UntypedFile, OperationsOnAFileThatIsNotOpenFailWith103) {
   IoResult io;
-  BinaryFile file(io);
+  UntypedFile file(io);
   EXPECT_EQ(file.SizeInRecords(10), -1);
   EXPECT_EQ(io.Fetch(), 103);
   std::array<std::uint8_t, 4> buffer{};
@@ -72,11 +73,11 @@ TEST(BinaryFile, OperationsOnAFileThatIsNotOpenFailWith103) {
   EXPECT_EQ(io.Fetch(), 103);
 }
 
-TEST(BinaryFile, CountsWholeRecordsAndReportsAPartialRecordAs100) {
+TEST(UntypedFile, CountsWholeRecordsAndReportsAPartialRecordAs100) {
   TempDrive drive;
   testing::WriteFileBytes(drive.File("short.dat"), std::vector<std::uint8_t>(25, 7));
   IoResult io;
-  BinaryFile file(io);
+  UntypedFile file(io);
   file.OpenForReading(drive.File("short.dat"));
   EXPECT_EQ(file.SizeInRecords(10), 2);
   std::array<std::uint8_t, 30> buffer{};
@@ -86,12 +87,12 @@ TEST(BinaryFile, CountsWholeRecordsAndReportsAPartialRecordAs100) {
   EXPECT_EQ(io.Fetch(), 0);
 }
 
-TEST(BinaryFile, ReadsAFileThatIsReadOnly) {
+TEST(UntypedFile, ReadsAFileThatIsReadOnly) {
   TempDrive drive;
   testing::WriteFileBytes(drive.File("ro.dat"), {9, 8, 7});
   ::chmod(drive.File("ro.dat").c_str(), 0444);
   IoResult io;
-  BinaryFile file(io);
+  UntypedFile file(io);
   file.OpenForReading(drive.File("ro.dat"));
   std::array<std::uint8_t, 3> buffer{};
   EXPECT_TRUE(file.Read(buffer));
@@ -99,13 +100,13 @@ TEST(BinaryFile, ReadsAFileThatIsReadOnly) {
   EXPECT_EQ(io.Fetch(), 0);
 }
 
-TEST(BinaryFile, CreateInAMissingFolderFailsWithPathNotFound) {
+TEST(UntypedFile, CreateInAMissingFolderFailsWithPathNotFound) {
   TempDrive drive(TempDrive::Folders::kNone);
   IoResult io;
-  BinaryFile file(io);
+  UntypedFile file(io);
   file.Create(drive.Zoka() + "/xxxx.BMP");
   EXPECT_EQ(io.Fetch(), 3);
 }
 
 }  // namespace
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

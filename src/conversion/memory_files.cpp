@@ -1,6 +1,6 @@
-#include "platform/files/memory_files.h"
+#include "conversion/memory_files.h"
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 namespace {
 
 struct Served {
@@ -24,4 +24,4 @@ const std::span<const std::uint8_t>* ServedFile(const std::string& path) {
   return !served.path.empty() && served.path == path ? &served.bytes : nullptr;
 }
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion

@@ -8,22 +8,24 @@
 #include "platform/files/descriptor_io.h"
 #include "platform/io_result.h"
 
-namespace quorvane::platform {
+namespace quorvane::conversion {
 
 // An untyped file in the style the conversion expects: every operation that fails sets the
 // pending I/O result code of the IoResult it is given instead of throwing, so callers decide
 // whether a failure is reported or raised. An operation on a file that is not open fails with 103.
-class BinaryFile {
+class UntypedFile {
  public:
   // Failures are set in `io`.
-  explicit BinaryFile(IoResult& io) : io_(io) {}
-  BinaryFile(const BinaryFile&) = delete;
-  BinaryFile& operator=(const BinaryFile&) = delete;
+  explicit UntypedFile(platform::IoResult& io) : io_(io) {}
+  UntypedFile(const UntypedFile&) = delete;
+  UntypedFile& operator=(const UntypedFile&) = delete;
 
-  // Opens an existing file for reading only; other programs may read and write it meanwhile.
+  // Opens an existing file that the user chose (platform/files/chosen_file.h) for reading
+  // only; other programs may read and write it meanwhile.
   void OpenForReading(const std::string& path);
-  // Creates the file, or truncates it if it exists, for writing. The name must not be a link
-  // and must hold a regular file if anything; otherwise the code is 5 (access denied).
+  // Creates a file of the program's own (platform/files/own_file.h), or truncates it if it
+  // exists, for writing. The name must not be a link and must hold a regular file if
+  // anything; otherwise the code is 5 (access denied).
   void Create(const std::string& path);
 
   bool IsOpen() const { return fd_.IsOpen() || served_ != nullptr; }
@@ -38,12 +40,12 @@ class BinaryFile {
   void Close();
 
  private:
-  IoResult& io_;
-  OwnedDescriptor fd_;
+  platform::IoResult& io_;
+  platform::OwnedDescriptor fd_;
   std::string path_;
   // A file served from memory (memory_files.h; fuzz builds only) and the place read up to.
   const std::span<const std::uint8_t>* served_ = nullptr;
   std::size_t served_position_ = 0;
 };
 
-}  // namespace quorvane::platform
+}  // namespace quorvane::conversion
