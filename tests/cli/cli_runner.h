@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/good_record.h"
 #include "support/program_runner.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
@@ -64,14 +65,6 @@ inline void WriteRecordSizedFile(const std::string& path) {
   std::filesystem::resize_file(path, 3'054'544);
 }
 
-inline testing::MeasurementRecordBuilder GoodRecord() {
-  testing::MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"})
-      .F2(1)
-      .Mode(2, 3)
-      .YesNoFlag(1)
-      .Picture(testing::SmallBitmap());
-  return builder;
-}
+using testing::GoodRecord;
 
 }  // namespace quorvane::cli

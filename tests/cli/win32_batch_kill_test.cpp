@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/good_record.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 
@@ -57,12 +58,7 @@ TEST(Win32BatchKill, AKillAtAnyMomentLeavesEveryTargetOldOrNew) {
   TempDrive drive;
   const std::string in = drive.File("in");
   fs::create_directories(in);
-  testing::MeasurementRecordBuilder record;
-  record.Lines({"100 2", "200 8", "300 4"})
-      .F2(1)
-      .Mode(2, 3)
-      .YesNoFlag(1)
-      .Picture(testing::SmallBitmap());
+  const testing::MeasurementRecordBuilder record = testing::GoodRecord();
   // From the first moment on, later and later, until a run is no longer ended early.
   bool completed = false;
   for (DWORD milliseconds = 4; !completed && milliseconds < 60'000;

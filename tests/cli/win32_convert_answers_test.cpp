@@ -9,7 +9,7 @@
 
 #include "platform/win32/wide_path.h"
 #include "platform/win32_test_support.h"
-#include "support/record_builder.h"
+#include "support/good_record.h"
 #include "support/wine_path.h"
 
 namespace quorvane::cli {
@@ -126,13 +126,7 @@ struct Drive {
     MakeFolder(root + "\\ZOKA\\TEMP");
   }
   void WriteRecord(const std::string& path) {
-    testing::MeasurementRecordBuilder builder;
-    builder.Lines({"100 2", "200 8", "300 4"})
-        .F2(1)
-        .Mode(2, 3)
-        .YesNoFlag(1)
-        .Picture(testing::SmallBitmap());
-    WriteBytes(path, builder.FileBytes());
+    WriteBytes(path, testing::GoodRecord().FileBytes());
     record = path;
   }
 };

@@ -1,8 +1,6 @@
 // The ZOKA folder as conversions share it: one at a time, and nothing planted at the fixed
 // names of the picture or the scratch files is followed, written through or waited for.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,7 +14,8 @@
 #include "conversion/process_spectrum_file.h"
 #include "conversion/zoka_lock.h"
 #include "platform/errors.h"
-#include "support/record_builder.h"
+#include "support/good_record.h"
+#include "support/posix/other_conversion.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
@@ -26,15 +25,9 @@ namespace quorvane::conversion {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::MeasurementRecordBuilder;
+using testing::OtherConversion;
 using testing::ReadFileBytes;
 using testing::TempDrive;
-
-MeasurementRecordBuilder GoodMeasurement() {
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Picture(testing::SmallBitmap());
-  return builder;
-}
 
 // A view whose answers to the wait for the folder a test decides.
 class WaitingView : public testing::RecordingView {
@@ -50,27 +43,10 @@ class WaitingView : public testing::RecordingView {
   std::function<bool()> keep_waiting;
 };
 
-// The folder lock as another process would hold it: flock conflicts between two opens of
-// the folder even within one process.
-class OtherConversion {
- public:
-  explicit OtherConversion(const std::string& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-  ~OtherConversion() { Release(); }
-  bool TryTake() { return ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
-  void Release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
-
 class ZokaFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GoodMeasurement().WriteTo(source_);
+    testing::GoodRecord().WriteTo(source_);
     context_.State().SourcePath.Assign(source_);
   }
 

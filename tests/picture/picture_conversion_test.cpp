@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/good_record.h"
 #include "support/program_runner.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
@@ -15,19 +16,14 @@ namespace {
 
 using testing::TempDrive;
 
-// A record that converts cleanly, carrying `picture` as its embedded bitmap.
-void WriteRecord(const std::string& path, const std::vector<std::uint8_t>& picture) {
-  testing::MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Mode(2, 3).YesNoFlag(1).Picture(picture);
-  builder.WriteTo(path);
-}
-
 // The exported picture is loaded and saved back in the middle of the conversion; a picture
-// whose run-length rows run past its width once ended the conversion there.
+// whose run-length rows run past its width must not end the conversion there.
 TEST(PictureConversion, RunLengthPictureWithPaddedRowsConvertsAndIsExportedAsShown) {
   TempDrive drive;
   const std::string source = drive.File("sample.dat");
-  WriteRecord(source, testing::ReadFileBytes(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.bmp"));
+  testing::GoodRecord()
+      .Picture(testing::ReadFileBytes(QUORVANE_PICTURE_FIXTURES "/rle8-odd-width.bmp"))
+      .WriteTo(source);
 
   const testing::ProgramRun run = testing::RunCommandLine(
       "LC_ALL=C " QUORVANE_CONVERT_PROGRAM " " + testing::ShellQuoted(source) + " 2>" +

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the main window's tests share: a measurement that converts and shows every kind of
-// field, and a look at the fields as the user sees them. Only the widget tests include this.
+// What the main window's tests share: the good measurement, a look at the fields as the user
+// sees them, the window shown and active, and a key pressed in its next box. Only the widget
+// tests include this.
 
 #include <QApplication>
 #include <QLabel>
@@ -11,27 +12,9 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "support/record_builder.h"
+#include "support/good_record.h"
 
 namespace quorvane::testing {
-
-// A measurement that converts: three lines, parameters, mode 2 with its fields, a comma list,
-// four short texts (the third longer than its field shows) and a small picture.
-inline MeasurementRecordBuilder GoodMeasurement() {
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"})
-      .F2(1.5)
-      .Parameters(10, 20, 30, 40, 0, 0, 0)
-      .Mode(2, 3)
-      .YesNoFlag(1)
-      .CommaList("1,2")
-      .ShortText(3, "Sample 24 of the long series")
-      .ShortText(4, "s4")
-      .ShortText(5, "s5")
-      .ShortText(6, "s6")
-      .Picture(SmallBitmap(4, 3, 0x20, 0x40, 0x80));
-  return builder;
-}
 
 // The text that the window's field `name` shows, an edit field's or a label's.
 inline QString FieldText(const QWidget& window, const char* name) {

@@ -10,6 +10,7 @@
 
 #include "conversion/conversion_context.h"
 #include "platform/files/chosen_file.h"
+#include "support/good_record.h"
 #include "support/record_builder.h"
 #include "support/recording_view.h"
 #include "support/temp_drive.h"
@@ -21,6 +22,7 @@ namespace quorvane::ui::common {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::GoodMeasurement;
 using testing::MeasurementRecordBuilder;
 using testing::TempDrive;
 
@@ -66,17 +68,6 @@ class RecordingShell : public WindowShell {
   testing::RecordingView view;
 };
 
-MeasurementRecordBuilder Measurement() {
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"})
-      .F2(1.5)
-      .Mode(2, 3)
-      .CommaList("1,2")
-      .ShortText(3, "s3")
-      .Picture(testing::SmallBitmap());
-  return builder;
-}
-
 class WindowCommandsTest : public ::testing::Test {
  protected:
   void Open(const std::string& path) {
@@ -94,11 +85,11 @@ class WindowCommandsTest : public ::testing::Test {
 // and the reason, and nothing of the file opened before is lost: it is still shown and saved.
 TEST_F(WindowCommandsTest, AFileThatIsNotConvertedIsAnsweredWithOneBox) {
   const std::string good = drive_.File("good.dat");
-  Measurement().WriteTo(good);
+  GoodMeasurement().WriteTo(good);
   Open(good);
   ASSERT_TRUE(shell_.boxes.empty());
   fs::create_directory(drive_.File("a folder"));
-  Measurement().WriteTo(drive_.File("good.dat.vxq"));
+  GoodMeasurement().WriteTo(drive_.File("good.dat.vxq"));
   const std::string refused[] = {drive_.File("sampel.dat"), drive_.File("a folder"),
                                  drive_.File("good.dat.vxq")};
   for (const std::string& path : refused) {
@@ -123,7 +114,7 @@ TEST_F(WindowCommandsTest, TheOpenDialogStartsInTheFolderOfTheLastFileOpened) {
   fs::create_directories(drive_.File("first"));
   fs::create_directories(drive_.File("second"));
   const std::string first = drive_.File("first/a.dat");
-  Measurement().WriteTo(first);
+  GoodMeasurement().WriteTo(first);
   commands_.FileOpen1Execute();
   commands_.OpenFile(first);
   Open(drive_.File("second/mistyped.dat"));
@@ -143,10 +134,10 @@ TEST_F(WindowCommandsTest, CancellingTheDialogChangesNothing) {
 // What a conversion that an error ended did not show is cleared, so that nothing of the file
 // before stands beside this one's path; the error is shown with the "." rule.
 TEST_F(WindowCommandsTest, AnErrorEndsTheConversionClearsWhatItDidNotShowAndIsShown) {
-  Measurement().WriteTo(drive_.File("good.dat"));
+  GoodMeasurement().WriteTo(drive_.File("good.dat"));
   Open(drive_.File("good.dat"));
-  ASSERT_EQ(shell_.view.Field("Edit14"), "s3");
-  MeasurementRecordBuilder bad = Measurement();
+  ASSERT_EQ(shell_.view.Field("Edit14"), "Sample 24 of the long series");
+  MeasurementRecordBuilder bad = GoodMeasurement();
   bad.Picture({'X', 'Y', 0, 0});
   bad.WriteTo(drive_.File("bad.dat"));
   shell_.boxes.clear();
@@ -160,7 +151,7 @@ TEST_F(WindowCommandsTest, AnErrorEndsTheConversionClearsWhatItDidNotShowAndIsSh
 TEST_F(WindowCommandsTest, MissingFoldersAreAskedForAndMadeOnCreate) {
   fs::remove_all(drive_.Zoka());
   const std::string source = drive_.File("s.dat");
-  Measurement().WriteTo(source);
+  GoodMeasurement().WriteTo(source);
   shell_.create = false;
   Open(source);
   ASSERT_EQ(shell_.boxes.size(), 1u);
@@ -182,7 +173,7 @@ TEST_F(WindowCommandsTest, MissingFoldersAreAskedForAndMadeOnCreate) {
 // The conversion writes only the fields the window clears for it, and each of them says in
 // its tooltip what it shows.
 TEST_F(WindowCommandsTest, AConversionWritesTheFieldsTheDescriptionNames) {
-  Measurement().WriteTo(drive_.File("s.dat"));
+  GoodMeasurement().WriteTo(drive_.File("s.dat"));
   Open(drive_.File("s.dat"));
   ASSERT_TRUE(shell_.boxes.empty());
   std::vector<std::string> written;

@@ -308,8 +308,7 @@ void MainWindowCommandsTest::MessageBoxClosesOnEnterAndEsc() {
   QFETCH(int, key);
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
-  form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QVERIFY(quorvane::testing::ShowAndActivate(form));
   bool pressed = false;
   quorvane::testing::PressKeyInNextModalBox(Qt::Key(key), pressed);
   form.ShowMessage("A longer text that the box wraps rather than widening beyond reason");

@@ -17,39 +17,18 @@
 
 #include "environment/environ.h"
 #include "support/main_window_fixtures.h"
-#include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
 #include "ui/qt/sdimain.h"
 
-using quorvane::testing::MeasurementRecordBuilder;
+using quorvane::testing::FieldText;
+using quorvane::testing::GoodMeasurement;
 using quorvane::testing::TempDrive;
 using quorvane::ui::TSDIAppForm;
 
 namespace fs = std::filesystem;
 
 Q_DECLARE_METATYPE(TempDrive::Folders)
-
-namespace {
-
-void WriteMeasurement(const std::string& path) {
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"})
-      .F2(1.5)
-      .Mode(2, 3)
-      .ShortText(3, "Sample 24 of the long series")
-      .Picture(quorvane::testing::SmallBitmap());
-  builder.WriteTo(path);
-}
-
-QString Text(TSDIAppForm& form, const char* name) {
-  QWidget* control = form.findChild<QWidget*>(QString::fromLatin1(name));
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-  if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
-  return QStringLiteral("<no such field>");
-}
-
-}  // namespace
 
 class MainWindowFirstUseTest : public QObject {
   Q_OBJECT
@@ -72,8 +51,7 @@ class MainWindowFirstUseTest : public QObject {
       }
       boxes_.push_back(shown);
     });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(quorvane::testing::ShowAndActivate(form));
   }
 
   std::vector<ShownBox> boxes_;
@@ -118,7 +96,7 @@ void MainWindowFirstUseTest::MissingFoldersAreNamedAndMadeOnRequest() {
   QFETCH(QString, missing);
   TempDrive drive(folders);
   const std::string source = drive.File("s1.dat");
-  WriteMeasurement(source);
+  GoodMeasurement().WriteTo(source);
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
   Prepare(form, press);
@@ -137,8 +115,8 @@ void MainWindowFirstUseTest::MissingFoldersAreNamedAndMadeOnRequest() {
   QCOMPARE(boxes_.size(), 1u);
   QCOMPARE(fs::is_directory(drive.Temp()), create);
   QCOMPARE(fs::exists(drive.Zoka() + "/xxxx.BMP"), create);
-  QCOMPARE(Text(form, "StaticText1"), create ? QString::fromStdString(source) : "StaticText1");
-  QCOMPARE(Text(form, "Edit14"), create ? "Sample 24 of the long series" : "Edit14");
+  QCOMPARE(FieldText(form, "StaticText1"), create ? QString::fromStdString(source) : "StaticText1");
+  QCOMPARE(FieldText(form, "Edit14"), create ? "Sample 24 of the long series" : "Edit14");
 }
 
 void MainWindowFirstUseTest::TheFolderBoxAnswersEnterAndEsc_data() {
@@ -153,25 +131,25 @@ void MainWindowFirstUseTest::TheFolderBoxAnswersEnterAndEsc() {
   QFETCH(bool, created);
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string source = drive.File("s1.dat");
-  WriteMeasurement(source);
+  GoodMeasurement().WriteTo(source);
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
-  form.show();
-  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QVERIFY(quorvane::testing::ShowAndActivate(form));
   bool pressed = false;
   quorvane::testing::PressKeyInNextModalBox(Qt::Key(key), pressed);
   form.OpenFile(source);
   QVERIFY(pressed);
   QVERIFY(!QApplication::activeModalWidget());
   QCOMPARE(fs::is_directory(drive.Temp()), created);
-  QCOMPARE(Text(form, "StaticText1"), created ? QString::fromStdString(source) : "StaticText1");
+  QCOMPARE(FieldText(form, "StaticText1"),
+           created ? QString::fromStdString(source) : "StaticText1");
 }
 
 void MainWindowFirstUseTest::AFileInPlaceOfTheFolderIsReportedOnce() {
   TempDrive drive(TempDrive::Folders::kZokaOnly);
   std::ofstream(drive.Temp()) << "not a folder";
   const std::string source = drive.File("s1.dat");
-  WriteMeasurement(source);
+  GoodMeasurement().WriteTo(source);
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
   Prepare(form, "&Create");
@@ -182,7 +160,7 @@ void MainWindowFirstUseTest::AFileInPlaceOfTheFolderIsReportedOnce() {
   QCOMPARE(boxes_.front().text, QString::fromStdString(drive.Temp()) +
                                     " is not a folder; ZOKA and ZOKA/TEMP must be folders.");
   QCOMPARE(boxes_.front().icon, QMessageBox::Critical);
-  QCOMPARE(Text(form, "StaticText1"), "StaticText1");
+  QCOMPARE(FieldText(form, "StaticText1"), "StaticText1");
 }
 
 void MainWindowFirstUseTest::AConvertedRecordIsRefused_data() {
@@ -197,10 +175,10 @@ void MainWindowFirstUseTest::AConvertedRecordIsRefused() {
   QFETCH(QString, name);
   TempDrive drive;
   const std::string measurement = drive.File("first.dat");
-  WriteMeasurement(measurement);
+  GoodMeasurement().WriteTo(measurement);
   // A file of the measurement's size, so that only its name tells what it is.
   const std::string converted = drive.File(name.toStdString());
-  WriteMeasurement(converted);
+  GoodMeasurement().WriteTo(converted);
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
   Prepare(form);
@@ -213,7 +191,7 @@ void MainWindowFirstUseTest::AConvertedRecordIsRefused() {
   QCOMPARE(boxes_.front().text, QString::fromStdString(converted) +
                                     ": already a converted record; not converted again.");
   QCOMPARE(boxes_.front().icon, QMessageBox::Critical);
-  QCOMPARE(Text(form, "StaticText1"), QString::fromStdString(measurement));
+  QCOMPARE(FieldText(form, "StaticText1"), QString::fromStdString(measurement));
   QVERIFY(!form.findChild<QLabel*>(QStringLiteral("Image1"))->pixmap().isNull());
   form.findChild<QAction*>(QStringLiteral("FileSave1"))->trigger();
   QVERIFY(fs::exists(measurement + ".vxq"));
@@ -243,7 +221,7 @@ void MainWindowFirstUseTest::AStartFileThatCannotBeReadIsReportedOnce() {
 
   QCOMPARE(boxes_.size(), 1u);
   QCOMPARE(boxes_.front().text, QString::fromStdString(path) + ": " + reason + ".");
-  QCOMPARE(Text(form, "StaticText1"), "StaticText1");
+  QCOMPARE(FieldText(form, "StaticText1"), "StaticText1");
   QVERIFY(!fs::exists(drive.Zoka() + "/xxxx.BMP"));
 }
 

@@ -1,8 +1,5 @@
 // The main window while another conversion holds the ZOKA folder: it says so in the status
 // bar, goes on handling events, starts no second command, and gives the wait up when closed.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QLabel>
@@ -16,37 +13,17 @@
 #include "conversion/conversion_state.h"
 #include "environment/environ.h"
 #include "platform/io_result.h"
+#include "support/good_record.h"
+#include "support/posix/other_conversion.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "support/test_context.h"
 #include "ui/qt/sdimain.h"
 
 using quorvane::testing::MeasurementRecordBuilder;
+using quorvane::testing::OtherConversion;
 using quorvane::testing::TempDrive;
 using quorvane::ui::TSDIAppForm;
-
-namespace {
-
-// The folder lock as another program holds it.
-class OtherConversion {
- public:
-  explicit OtherConversion(const std::string& folder)
-      : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    taken_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
-  }
-  ~OtherConversion() { Release(); }
-  bool Taken() const { return taken_; }
-  void Release() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-  bool taken_ = false;
-};
-
-}  // namespace
 
 class MainWindowWaitTest : public QObject {
   Q_OBJECT
@@ -87,14 +64,12 @@ class MainWindowWaitTest : public QObject {
 void MainWindowWaitTest::OpenWaitsForTheFolderWhileTheWindowGoesOn() {
   TempDrive drive;
   const std::string source = drive.File("s1.dat");
-  MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Picture(quorvane::testing::SmallBitmap());
-  builder.WriteTo(source);
+  quorvane::testing::GoodRecord().WriteTo(source);
   quorvane::conversion::ConversionContext context = quorvane::testing::ProcessContext();
   TSDIAppForm form(context);
   Prepare(form, source);
   OtherConversion other(drive.Zoka());
-  QVERIFY(other.Taken());
+  QVERIFY(other.TryTake());
 
   QString shown_while_waiting;
   bool timer_ran = false;
@@ -127,7 +102,7 @@ void MainWindowWaitTest::ClosingTheWindowGivesTheWaitUp() {
   TSDIAppForm form(context);
   Prepare(form, source);
   OtherConversion other(drive.Zoka());
-  QVERIFY(other.Taken());
+  QVERIFY(other.TryTake());
   QTimer::singleShot(200, &form, [&] { form.close(); });
   form.findChild<QAction*>(QStringLiteral("FileOpen1"))->trigger();
   QVERIFY(!form.isVisible());

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "records/converted_record.h"
+#include "support/good_record.h"
 #include "support/program_runner.h"
-#include "support/record_builder.h"
 #include "support/required_tool.h"
 #include "support/temp_drive.h"
 
@@ -24,9 +24,7 @@ TEST(StartWithFile, TheFileIsConvertedAtStartUpAndCtrlSSavesIt) {
                         "xvfb-run and xdotool");
   testing::TempDrive drive;
   const std::string source = drive.File("start up.dat");
-  testing::MeasurementRecordBuilder builder;
-  builder.Lines({"100 2", "200 8", "300 4"}).F2(1).Picture(testing::SmallBitmap());
-  builder.WriteTo(source);
+  testing::GoodRecord().WriteTo(source);
 
   // Without the Windows variables, as on a Linux desktop.
   const testing::ProgramRun run = testing::RunCommandLine(

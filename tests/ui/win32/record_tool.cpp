@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "good_measurement.h"
 #include "records/converted_record.h"
+#include "support/good_record.h"
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "make") == 0) {

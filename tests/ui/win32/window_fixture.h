@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "conversion/conversion_context.h"
-#include "good_measurement.h"
+#include "support/good_record.h"
 #include "support/record_builder.h"
 #include "support/temp_drive.h"
 #include "ui/win32/main_window.h"
