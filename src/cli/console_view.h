@@ -19,6 +19,9 @@ class ConsoleView : public conversion::ResultView {
   // `display_name` is the file's name as the error stream shows it.
   void StartFile(const std::string& display_name);
   void SetText(std::string_view field, std::string_view text) override;
+  // Field texts are made and kept only for a view that keeps them (for the JSON report).
+  bool ShowsTexts() const override { return keeps_fields_; }
+  void KeepFields(bool keep) { keeps_fields_ = keep; }
   void ShowPicture(std::span<const std::uint8_t> bitmap) override;
   void ShowMessage(std::string_view text) override;
   // The wait for the ZOKA folder is said once on the error stream, not kept as a message.
@@ -46,6 +49,7 @@ class ConsoleView : public conversion::ResultView {
   std::function<void()> before_output_;
   std::function<bool()> keep_waiting_;
   bool echo_messages_ = true;
+  bool keeps_fields_ = true;
 };
 
 }  // namespace quorvane::cli

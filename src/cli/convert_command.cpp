@@ -26,6 +26,7 @@
 #include "platform/errors.h"
 #include "platform/exception.h"
 #include "platform/files/file_identity.h"
+#include "platform/files/known_leftovers.h"
 #include "platform/files/path_parts.h"
 #include "platform/locale/text_encoding.h"
 #include "platform/os_error.h"
@@ -49,10 +50,13 @@ class Batch {
         out_(out),
         errors_(errors),
         view_(errors),
-        saves_([](std::span<const std::uint8_t> record, const std::string& target) {
+        saves_([this](std::span<const std::uint8_t> record, const std::string& target) {
           platform::IoResult io;
-          conversion::WriteConvertedRecord(record, target, io);
-        }) {}
+          conversion::WriteConvertedRecord(record, target, io, &leftovers_);
+        }) {
+    // Only the JSON report shows the fields.
+    view_.KeepFields(options_.json);
+  }
 
   int Run();
 
@@ -86,6 +90,8 @@ class Batch {
   // as they were by --skip-existing. Told apart by identity, so that two spellings of one
   // place (on a file system blind to case, through a link) still meet.
   std::set<platform::FileIdentity> this_runs_records_;
+  // The batch's folders listed once each for the leftovers of crashed saves.
+  platform::KnownLeftovers leftovers_;
   // Last, so that the saves still under way end before anything their reports use.
   SavePipeline saves_;
 };

@@ -10,7 +10,9 @@
 
 namespace quorvane::conversion {
 
-KeptBuffers::KeptBuffers() : record(platform::MakeInLargePages<records::TMeasurementRecord>()) {}
+KeptBuffers::KeptBuffers()
+    : record(platform::MakeInLargePages<records::TMeasurementRecord>(records::ZeroFilledMemory{})) {
+}
 
 ConversionContext::ConversionContext(const platform::StartupSettings& settings,
                                      const environment::TEnvironment* snapshot,
@@ -19,15 +21,20 @@ ConversionContext::ConversionContext(const platform::StartupSettings& settings,
     : settings_(settings),
       folders_(settings.drive_c),
       encoding_(settings.locale.character_type),
-      decimal_separator_(platform::DecimalSeparator(settings.locale.numeric)),
       language_id_(platform::SystemDefaultLanguageId(settings.locale.messages)),
       names_(ResolveStampNames(snapshot, platform_names, encoding_)),
       pictures_(std::move(pictures)),
-      state_(platform::MakeInLargePages<ConversionState>()) {}
+      state_(platform::MakeInLargePages<ConversionState>(records::ZeroFilledMemory{})) {}
 
 ConversionContext ConversionContext::ForThisProcess(picture::PictureDecoding pictures) {
   return ConversionContext(platform::ReadStartupSettings(platform::ProcessVariables()),
                            environment::Environment, std::move(pictures));
+}
+
+const std::string& ConversionContext::DecimalSeparator() const {
+  if (!decimal_separator_)
+    decimal_separator_ = platform::DecimalSeparator(settings_.locale.numeric);
+  return *decimal_separator_;
 }
 
 double ConversionContext::Today() const {

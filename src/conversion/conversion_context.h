@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,8 +63,10 @@ class ConversionContext {
   const platform::StartupSettings& Settings() const { return settings_; }
   const FixedFolders& Folders() const { return folders_; }
   const platform::TextEncoding& Encoding() const { return encoding_; }
-  // The decimal separator of displayed parameters, as UTF-8.
-  const std::string& DecimalSeparator() const { return decimal_separator_; }
+  // The decimal separator of displayed parameters, as UTF-8: looked up in the locale's data
+  // when first asked for, and kept for the rest of the run. A run that displays nothing (the
+  // command-line tool without its JSON report) never looks it up.
+  const std::string& DecimalSeparator() const;
   // The language the converted records are stamped with.
   std::uint16_t LanguageId() const { return language_id_; }
   const StampNames& Names() const { return names_; }
@@ -90,7 +93,7 @@ class ConversionContext {
   platform::StartupSettings settings_;
   FixedFolders folders_;
   platform::TextEncoding encoding_;
-  std::string decimal_separator_;
+  mutable std::optional<std::string> decimal_separator_;
   std::uint16_t language_id_;
   StampNames names_;
   picture::PictureDecoding pictures_;

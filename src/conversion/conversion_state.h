@@ -8,6 +8,7 @@
 #include "records/converted_record.h"
 #include "records/counted_string.h"
 #include "records/measurement_record.h"
+#include "records/zero_filled_memory.h"
 
 namespace quorvane::conversion {
 
@@ -23,6 +24,12 @@ inline constexpr std::size_t kSpectrumCapacity = 10'000;
 // Everything one conversion leaves for the next one and for the save command. Nothing is
 // cleared between conversions: what a conversion does not overwrite keeps its old value.
 struct ConversionState {
+  // Zero-filled records, as a new run starts.
+  ConversionState() = default;
+  // The same in memory that holds zeros already, the records' bytes left as they are.
+  explicit ConversionState(records::ZeroFilledMemory zero_filled)
+      : SourceRecord(zero_filled), ConvertedRecord(zero_filled) {}
+
   records::CountedString<255> SourcePath;  // native path bytes
   records::TMeasurementRecord SourceRecord;
   records::TConvertedRecord ConvertedRecord;

@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "conversion/conversion_context.h"
@@ -24,6 +28,16 @@ void ReportPendingIoResult(platform::IoResult& io, ResultView& view, std::string
   }
 }
 
+bool HoldsOnlyZeros(std::span<const std::uint8_t> bytes) {
+  static constexpr std::array<std::uint8_t, 4096> kZeros{};
+  while (!bytes.empty()) {
+    const std::size_t count = std::min(bytes.size(), kZeros.size());
+    if (std::memcmp(bytes.data(), kZeros.data(), count) != 0) return false;
+    bytes = bytes.subspan(count);
+  }
+  return true;
+}
+
 // Reads the first record of the source file into SourceRecord. Returns false when the file
 // yielded no record: it could not be opened or read, or it is shorter than one record.
 bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::string& path) {
@@ -40,13 +54,19 @@ bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::s
   }
   ReportPendingIoResult(io, view);
   // The record is read aside first, so that a failed read leaves SourceRecord as it was.
-  TMeasurementRecord& buffer = *context.Buffers().record;
+  // While SourceRecord holds only zeros, as before the first record of a run, it is read in
+  // place and zero-filled again if the read fails: a run of one file then never touches the
+  // second 3 MB.
+  TMeasurementRecord& source = context.State().SourceRecord;
+  const bool in_place = HoldsOnlyZeros(source.Bytes());
+  TMeasurementRecord& buffer = in_place ? source : *context.Buffers().record;
   const bool read = file.Read(buffer.Bytes());
+  if (!read && in_place) std::ranges::fill(source.Bytes(), std::uint8_t{0});
   ReportPendingIoResult(io, view);
   file.Close();
   ReportPendingIoResult(io, view);
   if (!read) return false;
-  context.State().SourceRecord = buffer;
+  if (!in_place) source = buffer;
   return true;
 }
 
@@ -116,7 +136,7 @@ bool LoadSourceRecord(ConversionContext& context, ResultView& view) {
   ConversionState& state = context.State();
   const std::string path = state.SourcePath.Str();
   if (!ReadSourceRecord(context, view, path)) return false;
-  view.SetText("StaticText1", platform::NativePathToUtf8(path));
+  if (view.ShowsTexts()) view.SetText("StaticText1", platform::NativePathToUtf8(path));
   return true;
 }
 
@@ -129,6 +149,7 @@ void ShowLoadedRecord(ConversionContext& context, ResultView& view) {
   WorkingParameters& p = state.Parameters;
   p = {record.X1(), record.X2(), record.Y1(), record.Y2(),
        record.L1(), record.L2(), record.F1(), record.F2()};
+  if (!view.ShowsTexts()) return;
   ShowParameters(view, p, context.DecimalSeparator());
   for (const char* field : {"Edit2", "Edit3", "Edit4"}) view.SetText(field, "0.0");
   ShowCommaList(view, record.CommaList(), context.Encoding());

@@ -20,6 +20,10 @@ class ResultView {
   // Shows a modal message with an OK button and returns when it is closed.
   virtual void ShowMessage(std::string_view text) = 0;
 
+  // False for a view that shows no control's text (SetText is then never called): the
+  // conversion then spares itself the texts, and the locale lookups some of them need.
+  virtual bool ShowsTexts() const { return true; }
+
   // Another conversion is using the ZOKA folder: shown once before this one waits for it.
   virtual void ShowWaiting(std::string_view text) { static_cast<void>(text); }
   // Asked between tries to take the ZOKA folder; false gives the wait up and ends the

@@ -36,9 +36,10 @@ bool SaveConvertedFile(ConversionContext& context, ResultView& view, const std::
 }
 
 void WriteConvertedRecord(std::span<const std::uint8_t> record, const std::string& target_path,
-                          platform::IoResult& io) {
+                          platform::IoResult& io, platform::KnownLeftovers* known) {
   io.Fetch();
-  if (!platform::ReplaceFileAtomically(target_path, record, io)) {
+  if (!platform::ReplaceFileAtomically(target_path, record, io,
+                                       platform::SaveTemporary::kUnnamedWherePossible, known)) {
     RaiseIfIoResultPending(io);
     throw EInOutError(platform::io_code::kDiskFull);
   }

@@ -38,8 +38,10 @@ void StampConvertedRecord(ConversionContext& context, ResultView& view) {
   // Read once, so that a conversion running across midnight stamps one day everywhere.
   const double today = context.Today();
   for (std::size_t date = 1; date <= 3; ++date) converted.SetDate(date, today);
-  view.SetText("Label2",
-               "Today is  " + platform::ShortDateText(today, context.Settings().locale.time));
+  if (view.ShowsTexts()) {
+    view.SetText("Label2",
+                 "Today is  " + platform::ShortDateText(today, context.Settings().locale.time));
+  }
 }
 
 }  // namespace quorvane::conversion

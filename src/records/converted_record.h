@@ -10,6 +10,7 @@
 #include "records/counted_string.h"
 #include "records/little_endian.h"
 #include "records/measurement_record.h"
+#include "records/zero_filled_memory.h"
 
 namespace quorvane::records {
 
@@ -70,6 +71,9 @@ class TConvertedRecord {
  public:
   using Layout = ConvertedLayout;
   static constexpr std::size_t kSize = Layout::kSize;
+
+  TConvertedRecord() : bytes_{} {}
+  explicit TConvertedRecord(ZeroFilledMemory /*unused*/) {}
   // Which name a stamp holds; each is stored three times, copies numbered 1 to 3.
   enum class Name { kSystem = 0, kComputer = 1, kUser = 2 };
 
@@ -134,7 +138,8 @@ class TConvertedRecord {
   std::span<std::uint8_t, 8> DateField(std::size_t number);
   std::span<const std::uint8_t, 8> DateField(std::size_t number) const;
 
-  std::array<std::uint8_t, kSize> bytes_{};
+  // Zero unless built in zero-filled memory, which holds zeros already.
+  std::array<std::uint8_t, kSize> bytes_;
 };
 
 }  // namespace quorvane::records

@@ -9,6 +9,7 @@
 
 #include "records/counted_string.h"
 #include "records/little_endian.h"
+#include "records/zero_filled_memory.h"
 
 namespace quorvane::records {
 
@@ -80,6 +81,9 @@ class TMeasurementRecord {
  public:
   using Layout = MeasurementLayout;
   static constexpr std::size_t kSize = Layout::kSize;
+
+  TMeasurementRecord() : bytes_{} {}
+  explicit TMeasurementRecord(ZeroFilledMemory /*unused*/) {}
 
   std::span<std::uint8_t, kSize> Bytes() { return bytes_; }
   std::span<const std::uint8_t, kSize> Bytes() const { return bytes_; }
@@ -169,7 +173,8 @@ class TMeasurementRecord {
     StoreLittleEndian<T>(Field<Offset, sizeof(T)>(), value);
   }
 
-  std::array<std::uint8_t, kSize> bytes_{};
+  // Zero unless built in zero-filled memory, which holds zeros already.
+  std::array<std::uint8_t, kSize> bytes_;
 };
 
 }  // namespace quorvane::records

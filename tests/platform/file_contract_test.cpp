@@ -24,6 +24,7 @@
 #include "platform/errors.h"
 #include "platform/files/atomic_file.h"
 #include "platform/files/folder_lock.h"
+#include "platform/files/known_leftovers.h"
 #include "platform/files/own_file.h"
 #include "platform/io_result.h"
 #include "support/own_file_openers.h"
@@ -159,8 +160,19 @@ TEST_P(SaveContract, ANameAsLongAsTheSystemAllowsIsSavedAndReplaced) {
 }
 
 // Files a crash left beside the target go with its next save; the one a live save is
-// writing, anything else than a plain file, and the names of other targets stay.
-TEST(SaveContractLeftovers, AbandonedTemporaryFilesGoAndAllElseStays) {
+// writing, anything else than a plain file, and the names of other targets stay. The same
+// holds for the saves of a run that lists each folder once.
+class SaveContractLeftovers : public ::testing::TestWithParam<bool> {
+ protected:
+  // The run's knowledge of its folders, when the saves share one.
+  KnownLeftovers* Known() { return GetParam() ? &known_ : nullptr; }
+
+ private:
+  KnownLeftovers known_;
+};
+INSTANTIATE_TEST_SUITE_P(AloneAndInARun, SaveContractLeftovers, ::testing::Bool());
+
+TEST_P(SaveContractLeftovers, AbandonedTemporaryFilesGoAndAllElseStays) {
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string long_name = std::string(245, 'l') + ".vxq";  // 249 bytes
   // Its temporary files keep the end of the name: 255 bytes in all.
@@ -179,13 +191,38 @@ TEST(SaveContractLeftovers, AbandonedTemporaryFilesGoAndAllElseStays) {
   const LiveWriter live(drive.File("t.vxq.saving-Live99"));
   ASSERT_TRUE(live.Held());
   IoResult io;
-  ASSERT_TRUE(ReplaceFileAtomically(drive.File("t.vxq"), kNew, io));
-  ASSERT_TRUE(ReplaceFileAtomically(drive.File(long_name), kNew, io));
+  const SaveTemporary kind = SaveTemporary::kUnnamedWherePossible;
+  ASSERT_TRUE(ReplaceFileAtomically(drive.File("t.vxq"), kNew, io, kind, Known()));
+  ASSERT_TRUE(ReplaceFileAtomically(drive.File(long_name), kNew, io, kind, Known()));
   for (const auto& leftover : leftovers) {
     EXPECT_EQ(fs::exists(drive.File(leftover.name)), !leftover.removed) << leftover.name;
   }
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_TRUE(fs::exists(drive.File("t.vxq.saving-Live99")));
+}
+
+// A run lists a folder at its first save there: the leftovers of a later target found then go
+// with that target's save, one that appears after the listing waits for a later run, and a
+// folder of its own is listed at its own first save.
+TEST(SaveContractLeftoversInARun, EachFolderIsListedAtItsFirstSave) {
+  TempDrive drive(TempDrive::Folders::kNone);
+  fs::create_directory(Native(drive.File("other")));
+  WriteFileBytes(drive.File("b.vxq.saving-Early1"), kOld);
+  WriteFileBytes(drive.File("other/c.vxq.saving-Other1"), kOld);
+  KnownLeftovers known;
+  IoResult io;
+  const SaveTemporary kind = SaveTemporary::kUnnamedWherePossible;
+  ASSERT_TRUE(ReplaceFileAtomically(drive.File("a.vxq"), kNew, io, kind, &known));
+  WriteFileBytes(drive.File("b.vxq.saving-Later1"), kOld);
+  WriteFileBytes(drive.File("other/c.vxq.saving-Other2"), kOld);
+  ASSERT_TRUE(ReplaceFileAtomically(drive.File("b.vxq"), kNew, io, kind, &known));
+  ASSERT_TRUE(ReplaceFileAtomically(drive.File("other/c.vxq"), kNew, io, kind, &known));
+  EXPECT_FALSE(fs::exists(Native(drive.File("b.vxq.saving-Early1"))));
+  EXPECT_TRUE(fs::exists(Native(drive.File("b.vxq.saving-Later1"))));
+  EXPECT_FALSE(fs::exists(Native(drive.File("other/c.vxq.saving-Other1"))));
+  EXPECT_FALSE(fs::exists(Native(drive.File("other/c.vxq.saving-Other2"))));
+  EXPECT_EQ(NamesIn(drive.Root()),
+            (std::set<std::string>{"a.vxq", "b.vxq", "b.vxq.saving-Later1", "other"}));
 }
 
 TEST(SaveContractFailures, AMissingFolderFailsWithPathNotFound) {

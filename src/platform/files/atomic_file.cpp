@@ -1,5 +1,8 @@
 #include "platform/files/atomic_file.h"
 
+#include <system_error>
+#include <thread>
+
 #include "platform/files/save_steps.h"
 #include "platform/io_result.h"
 
@@ -17,13 +20,40 @@ bool Failed(int32_t code, IoResult& io) {
   return true;
 }
 
+// Runs the save's removal of leftovers on a thread of its own until it is destroyed, or right
+// away where no thread can be started. The steps take care of a save that meets another
+// save's temporary file at any moment, so the order of the two does not matter.
+class LeftoversRemoval {
+ public:
+  LeftoversRemoval(SaveSteps& save, KnownLeftovers* known) {
+    try {
+      search_ = std::jthread([&save, known] { RemoveQuietly(save, known); });
+    } catch (const std::system_error&) {
+      RemoveQuietly(save, known);
+    }
+  }
+
+ private:
+  // Housekeeping only: nothing that goes wrong in it is the save's failure.
+  static void RemoveQuietly(SaveSteps& save, KnownLeftovers* known) noexcept {
+    try {
+      save.RemoveLeftovers(known);
+    } catch (...) {
+    }
+  }
+
+  std::jthread search_;
+};
+
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           IoResult& io, SaveTemporary kind) {
+                           IoResult& io, SaveTemporary kind, KnownLeftovers* known) {
   SaveSteps save(path);
   if (Failed(save.InspectTarget(), io) || Failed(save.OpenFolder(), io)) return false;
-  save.RemoveLeftovers();
+  // The folder is searched for leftovers while the new file is written and flushed, which
+  // waits for the disk; the search ends before the save does.
+  const LeftoversRemoval removal(save, known);
   bool unnamed = kind == SaveTemporary::kUnnamedWherePossible;
   for (int round = 0; round < kSaveRounds; ++round) {
     if (Failed(save.CreateTemporary(unnamed), io) || Failed(save.TakeOverAttributes(), io) ||

@@ -8,6 +8,8 @@
 
 namespace quorvane::platform {
 
+class KnownLeftovers;
+
 // Where the bytes wait until they take the target's name.
 enum class SaveTemporary {
   // On Linux, a file without a name (O_TMPFILE) that vanishes if the process dies; on file
@@ -38,7 +40,11 @@ enum class SaveTemporary {
 // ENotDurable. The steps are the same on every system; platform/files/save_steps.h holds what each
 // system does its own way. On other failures the code is set in `io`, any earlier file of that name
 // is left as it was, no temporary file remains, and false is returned.
+//
+// `known`, when given, is what the run's earlier saves learnt of their folders' leftovers
+// (platform/files/known_leftovers.h): the target's folder is then listed only once a run.
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           IoResult& io, SaveTemporary kind = SaveTemporary::kUnnamedWherePossible);
+                           IoResult& io, SaveTemporary kind = SaveTemporary::kUnnamedWherePossible,
+                           KnownLeftovers* known = nullptr);
 
 }  // namespace quorvane::platform

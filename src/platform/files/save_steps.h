@@ -7,6 +7,8 @@
 
 namespace quorvane::platform {
 
+class KnownLeftovers;
+
 // The steps of one save that each system takes in its own way; platform/atomic_file.cpp puts
 // them in order, the same on every system. Codes are the program's I/O codes (Windows error
 // numbers), 0 for success.
@@ -26,8 +28,9 @@ class SaveSteps {
   // flushed fails the save before anything is written.
   int32_t OpenFolder();
   // Removes the temporary files that crashed saves of this target left behind and that no
-  // live writer holds. What cannot be removed stays for a later save.
-  void RemoveLeftovers();
+  // live writer holds. What cannot be removed stays for a later save. With `known`, the
+  // folder is listed only if no save of the run has listed it yet.
+  void RemoveLeftovers(KnownLeftovers* known);
   // A new temporary file in the target's folder, held by this writer for as long as it has a
   // name. `unnamed` asks for a file without a name where the system has such files.
   int32_t CreateTemporary(bool unnamed);

@@ -24,12 +24,19 @@ struct LargePagesDeleter {
 template <typename T>
 using LargePagesPtr = std::unique_ptr<T, LargePagesDeleter<T>>;
 
-// A value-initialised T in memory of its own.
-template <typename T>
-LargePagesPtr<T> MakeInLargePages() {
+// A T built from `arguments` in memory of its own. The memory holds zeros when T's
+// constructor starts; a T whose constructor leaves its bytes as they are (records built with
+// records::ZeroFilledMemory) is then zero without a byte written, its pages untouched until
+// first used.
+template <typename T, typename... Arguments>
+LargePagesPtr<T> MakeInLargePages(Arguments&&... arguments) {
   void* block = AllocateLargePages(sizeof(T));
   try {
-    return LargePagesPtr<T>(new (block) T());
+    T* object = new (block) T(std::forward<Arguments>(arguments)...);
+    // The bytes a constructor left alone are the system's zeros: the compiler must read them
+    // from memory rather than take them for never written.
+    asm volatile("" : : "r"(object) : "memory");
+    return LargePagesPtr<T>(object);
   } catch (...) {
     FreeLargePages(block, sizeof(T));
     throw;

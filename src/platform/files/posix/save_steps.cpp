@@ -1,5 +1,6 @@
 #include "platform/files/save_steps.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
@@ -8,12 +9,15 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/files/descriptor_io.h"
+#include "platform/files/known_leftovers.h"
 #include "platform/files/path_parts.h"
 #include "platform/files/save_temporary_name.h"
 #include "platform/locale/text_encoding.h"
@@ -62,6 +66,10 @@ FileLock TryLockFile(int fd) {
       return errno == EWOULDBLOCK ? FileLock::kHeldByAnother : FileLock::kNotAvailable;
   }
 }
+
+struct FolderCloser {
+  void operator()(DIR* folder) const { ::closedir(folder); }
+};
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -232,16 +240,38 @@ int32_t SaveSteps::OpenFolder() {
   return state_->folder.IsOpen() ? 0 : OsErrorCode(errno, state_->path);
 }
 
-void SaveSteps::RemoveLeftovers() {
-  namespace fs = std::filesystem;
-  const std::string target_name = SplitPath(state_->path).name;
-  std::error_code error;
-  for (fs::directory_iterator entry(state_->folder_path, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (IsTemporaryNameOf(name, target_name))
-      RemoveIfAbandoned(JoinPath(state_->folder_path, name));
+namespace {
+
+// The names in `folder` that pass `wanted`, read entry by entry without making a path of each
+// name: a folder of thousands of records is read at every save that has no KnownLeftovers.
+template <typename Wanted>
+std::vector<std::string> NamesIn(const std::string& folder, const Wanted& wanted) {
+  std::vector<std::string> names;
+  const std::unique_ptr<DIR, FolderCloser> listing(::opendir(folder.c_str()));
+  if (!listing) return names;
+  while (const struct dirent* entry = ::readdir(listing.get())) {
+    const std::string_view name = entry->d_name;
+    if (wanted(name)) names.emplace_back(name);
   }
+  return names;
+}
+
+}  // namespace
+
+void SaveSteps::RemoveLeftovers(KnownLeftovers* known) {
+  const std::string target_name = SplitPath(state_->path).name;
+  const std::string& folder = state_->folder_path;
+  const std::vector<std::string> leftovers =
+      known != nullptr ? known->TakeFor(folder, target_name,
+                                        [&folder] {
+                                          return NamesIn(folder, [](std::string_view name) {
+                                            return TargetNameOfTemporary(name).has_value();
+                                          });
+                                        })
+                       : NamesIn(folder, [&target_name](std::string_view name) {
+                           return IsTemporaryNameOf(name, target_name);
+                         });
+  for (const std::string& name : leftovers) RemoveIfAbandoned(JoinPath(folder, name));
 }
 
 // An unnamed file is locked before any name can reach it. Where locks are not available the

@@ -6,9 +6,11 @@
 
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/files/descriptor_io.h"
+#include "platform/files/known_leftovers.h"
 #include "platform/files/path_parts.h"
 #include "platform/files/save_temporary_name.h"
 #include "platform/files/win32/plain_disk_file.h"
@@ -127,25 +129,47 @@ int32_t SaveSteps::OpenFolder() {
   return 0;
 }
 
+namespace {
+
+// The plain files (no folder, no reparse point) that the search `pattern` finds and whose
+// names pass `wanted`.
+template <typename Wanted>
+std::vector<std::string> PlainFilesFound(const std::string& pattern, const Wanted& wanted) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileExW(WidePath(pattern).c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string name = NarrowPath(found.cFileName);
+    const bool plain =
+        (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    if (plain && wanted(name)) names.push_back(std::move(name));
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return names;
+}
+
+}  // namespace
+
 // The system refuses to delete a file that its writer has open. A link or folder of a
 // leftover's name is not touched.
-void SaveSteps::RemoveLeftovers() {
+void SaveSteps::RemoveLeftovers(KnownLeftovers* known) {
   const std::string target_name = SplitPath(state_->path).name;
   const std::string prefix = TemporaryNamePrefixFor(state_->path);
   const std::string folder = prefix.substr(0, prefix.size() - SplitPath(prefix).name.size());
-  WIN32_FIND_DATAW found{};
-  const HANDLE search = ::FindFirstFileExW(WidePath(prefix + "*").c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr, 0);
-  if (search == INVALID_HANDLE_VALUE) return;
-  do {
-    const std::string name = NarrowPath(found.cFileName);
-    const bool plain =
-        (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
-    if (plain && IsTemporaryNameOf(name, target_name)) {
-      ::DeleteFileW(WidePath(folder + name).c_str());
-    }
-  } while (::FindNextFileW(search, &found));
-  ::FindClose(search);
+  const std::vector<std::string> leftovers =
+      known != nullptr
+          ? known->TakeFor(folder, target_name,
+                           [&folder] {
+                             return PlainFilesFound(folder + "*", [](const std::string& name) {
+                               return TargetNameOfTemporary(name).has_value();
+                             });
+                           })
+          : PlainFilesFound(prefix + "*", [&target_name](const std::string& name) {
+              return IsTemporaryNameOf(name, target_name);
+            });
+  for (const std::string& name : leftovers) ::DeleteFileW(WidePath(folder + name).c_str());
 }
 
 // A new file under a fresh unpredictable name next to the target; CREATE_NEW makes sure it is
