@@ -7,9 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <thread>
-#include <utility>
-
-#include "platform/os_error.h"
 
 namespace quorvane::platform {
 namespace {
@@ -18,16 +15,7 @@ constexpr auto kRetryInterval = std::chrono::milliseconds(50);
 
 }  // namespace
 
-FolderLock::FolderLock(std::string folder, LockName lock_name)
-    : folder_(std::move(folder)), lock_name_(std::move(lock_name)) {}
-
 FolderLock::~FolderLock() = default;
-
-FolderLock::State FolderLock::Fail(int error) {
-  lock_ = OwnedDescriptor();
-  failure_ = SystemErrorText(error);
-  return state_ = State::kFailed;
-}
 
 FolderLock::State FolderLock::Try() {
   if (state_ == State::kHeld) return state_;

@@ -5,9 +5,7 @@
 #include <sddl.h>
 
 #include <memory>
-#include <utility>
 
-#include "platform/os_error.h"
 #include "platform/win32/wide_path.h"
 
 namespace quorvane::platform {
@@ -55,17 +53,8 @@ static_assert(kLockRights == 0x00100001);
 
 }  // namespace
 
-FolderLock::FolderLock(std::string folder, LockName lock_name)
-    : folder_(std::move(folder)), lock_name_(std::move(lock_name)) {}
-
 FolderLock::~FolderLock() {
   Release();
-}
-
-FolderLock::State FolderLock::Fail(int error) {
-  lock_ = OwnedDescriptor();
-  failure_ = SystemErrorText(error);
-  return state_ = State::kFailed;
 }
 
 FolderLock::State FolderLock::Try() {
