@@ -1,10 +1,12 @@
 #include "conversion/decimal18.h"
 
 #include <cmath>
+#include <optional>
 
 #include "conversion/big_unsigned.h"
 #include "conversion/fixed_point_text_formats.h"
 #include "conversion/float_parts.h"
+#include "conversion/scaled_decimal18.h"
 
 namespace quorvane::conversion {
 namespace {
@@ -148,6 +150,17 @@ Decimal18 Decimal18Of(Mantissa mantissa, int binary_exponent) {
   const int trailing_zeros = TrailingZeros(mantissa);
   mantissa >>= trailing_zeros;
   binary_exponent += trailing_zeros;
+  if constexpr (sizeof(Mantissa) == 8) {
+    // Below 2^59 the digits come from 64-bit steps; from there on, and for fractions too
+    // long for them, a multiplication does it without dividing, unless the value is too
+    // close to a tie to tell.
+    const int top_bit = binary_exponent + BitWidth(mantissa) - 1;
+    if (top_bit >= 59 || binary_exponent < -kLargestFractionBits) {
+      if (const std::optional<Decimal18> scaled = ScaledDecimal18(mantissa, binary_exponent)) {
+        return *scaled;
+      }
+    }
+  }
   if (binary_exponent >= 0 && binary_exponent <= LargestIntegerShift(mantissa)) {
     return IntegerDecimal18(Uint128{mantissa} << binary_exponent);
   }

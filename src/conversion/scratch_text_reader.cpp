@@ -30,10 +30,8 @@ long double ScratchTextReader::ReadNumber() {
   while (position_ < end_ && text::IsBlank(bytes_[position_])) ++position_;
   if (position_ >= end_) return 0;
   const std::size_t start = position_;
-  while (position_ < end_ && position_ - start < kNumberRunLimit &&
-         !text::IsBlank(bytes_[position_])) {
-    ++position_;
-  }
+  const std::size_t run_limit = std::min(end_, start + kNumberRunLimit);
+  while (position_ < run_limit && !text::IsBlank(bytes_[position_])) ++position_;
   const auto value =
       text::ParseDecimal<long double>(std::string_view(bytes_).substr(start, position_ - start),
                                       text::DecimalUnderflow::kReadsAsZero);
@@ -57,8 +55,7 @@ void ScratchTextReader::ReadLineInto(std::size_t capacity, std::string& line) {
   while (position_ < end_ && line.size() < capacity) {
     // The run of ordinary bytes from here is taken whole.
     const std::size_t limit = std::min(end_, position_ + (capacity - line.size()));
-    std::size_t stop = position_;
-    while (stop < limit && bytes_[stop] != '\n' && bytes_[stop] != '\r') ++stop;
+    const std::size_t stop = LineBreakBefore(limit);
     line.append(bytes_, position_, stop - position_);
     position_ = stop;
     if (stop == limit || bytes_[stop] == '\n') break;
@@ -66,6 +63,20 @@ void ScratchTextReader::ReadLineInto(std::size_t capacity, std::string& line) {
     if (position_ + 1 < end_ && bytes_[position_ + 1] == '\n') break;
     ++position_;
   }
+}
+
+std::size_t ScratchTextReader::LineBreakBefore(std::size_t limit) const {
+  // Two library scans rather than a loop over each byte: the line feed, then a carriage
+  // return before it.
+  const char* const from = bytes_.data() + position_;
+  const char* stop = bytes_.data() + limit;
+  if (const void* found = std::memchr(from, '\n', static_cast<std::size_t>(stop - from))) {
+    stop = static_cast<const char*>(found);
+  }
+  if (const void* found = std::memchr(from, '\r', static_cast<std::size_t>(stop - from))) {
+    stop = static_cast<const char*>(found);
+  }
+  return static_cast<std::size_t>(stop - bytes_.data());
 }
 
 }  // namespace quorvane::conversion

@@ -37,6 +37,9 @@ class ScratchTextReader {
   bool AtEnd() const { return position_ >= end_; }
 
  private:
+  // The first LF or CR from the position on, or `limit` when none comes before it.
+  std::size_t LineBreakBefore(std::size_t limit) const;
+
   std::string bytes_;
   std::size_t end_;  // the first Ctrl-Z, or the size
   std::size_t position_ = 0;
