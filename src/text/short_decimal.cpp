@@ -28,6 +28,34 @@ constexpr std::array<std::uint64_t, kLargestExponent + 1> kPowersOfFive = [] {
   return powers;
 }();
 
+// 5^-k to 128 bits for k = 1 to 26: mantissa x 2^exponent with the mantissa's top bit set,
+// cut after 128 bits, so it is low by less than 2^-127 of the value.
+struct Reciprocal {
+  Uint128 mantissa = 0;
+  int exponent = 0;
+};
+
+constexpr std::array<Reciprocal, -kSmallestExponent + 1> kReciprocalsOfFive = [] {
+  std::array<Reciprocal, -kSmallestExponent + 1> reciprocals{};
+  for (std::size_t k = 1; k < reciprocals.size(); ++k) {
+    const std::uint64_t divisor = kPowersOfFive[k];
+    // Long division of 1 by the divisor, bit by bit, from its first quotient bit on.
+    Uint128 remainder = 1;
+    int exponent = -127;
+    for (; remainder < divisor; remainder <<= 1) --exponent;
+    Uint128 quotient = 0;
+    for (int bit = 0; bit < 128; ++bit, remainder <<= 1) {
+      quotient <<= 1;
+      if (remainder >= divisor) {
+        quotient |= 1;
+        remainder -= divisor;
+      }
+    }
+    reciprocals[k] = {quotient, exponent};
+  }
+  return reciprocals;
+}();
+
 using LongDoubleLimits = std::numeric_limits<long double>;
 constexpr bool kLongDoubleIsX87 = LongDoubleLimits::digits == 64 &&
                                   LongDoubleLimits::max_exponent == 16384 &&
@@ -99,6 +127,26 @@ long double Rounded(Uint128 units, bool inexact, std::int64_t binary_exponent) {
   return value;
 }
 
+// digits x 10^-k from the reciprocal of 5^k, without dividing: nothing where the reciprocal's
+// error, a few units of the 128 bits kept, could change the rounding. A quotient is never an
+// exact tie of the extended format (that would take digits of more than 64 bits), so any
+// rounding the error leaves alone is the exact one.
+std::optional<long double> ByReciprocal(std::uint64_t digits, std::int64_t k) {
+  const Reciprocal inverse = kReciprocalsOfFive[static_cast<std::size_t>(k)];
+  const int shift = std::countl_zero(digits);
+  const std::uint64_t normalised = digits << shift;
+  // The top 128 bits of the 192-bit product, at least 2^126.
+  const Uint128 low = Uint128{normalised} * static_cast<std::uint64_t>(inverse.mantissa);
+  const Uint128 units =
+      Uint128{normalised} * static_cast<std::uint64_t>(inverse.mantissa >> 64) + (low >> 64);
+  const int dropped = BitWidth(units) - 64;
+  const Uint128 rest = units & ((Uint128{1} << dropped) - 1);
+  const Uint128 half = Uint128{1} << (dropped - 1);
+  constexpr Uint128 kDoubt = 4;
+  if (rest + kDoubt >= half && rest <= half + kDoubt) return std::nullopt;
+  return Rounded(units, true, 64 + inverse.exponent - shift - k);
+}
+
 }  // namespace
 
 std::optional<long double> ShortDecimalMagnitude(const DecimalNumber& number) {
@@ -112,6 +160,7 @@ std::optional<long double> ShortDecimalMagnitude(const DecimalNumber& number) {
     return Rounded(product, false, exponent);
   }
   if (exponent < 0 && exponent >= kSmallestExponent) {
+    if (const std::optional<long double> value = ByReciprocal(digits, -exponent)) return value;
     // digits / 5^k x 2^-k, the quotient taken from a dividend of 127 bits.
     const std::uint64_t divisor = kPowersOfFive[static_cast<std::size_t>(-exponent)];
     const int shift = 127 - static_cast<int>(std::bit_width(digits));

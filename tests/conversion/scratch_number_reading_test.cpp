@@ -151,6 +151,37 @@ TEST(ScratchNumberReading, ExactTiesRoundToEven) {
   EXPECT_GT(ties, 5'000);
 }
 
+// digits x 10^-k with a quotient digits x 2^m / 5^k of 65 bits whose fraction is 1/2 plus or
+// minus 1/(2 x 5^k): as near to a tie of the extended format as a text of at most 19 digits
+// comes, for every power the short reader takes, solved as digits x 2^m = (5^k +- 1) / 2
+// modulo 5^k.
+TEST(ScratchNumberReading, TextsNextToTiesOfEveryNegativePowerReadAlike) {
+  __extension__ typedef unsigned __int128 Uint128;
+  int texts = 0;
+  Uint128 power = 1;
+  for (int k = 1; k <= 26; ++k) {
+    power *= 5;
+    const Uint128 half_inverse = (power + 1) / 2;  // the inverse of 2 modulo 5^k
+    for (const Uint128 target : {(power - 1) / 2, (power + 1) / 2}) {
+      Uint128 residue = target;  // target x 2^-m modulo 5^k, m counting up from 0
+      for (int m = 1; m < 127; ++m) {
+        residue = residue * half_inverse % power;
+        // The quotient has 65 bits: digits from 2^(64 - m) x 5^k on, below twice that.
+        const Uint128 low = m <= 64 ? (power << (64 - m)) : (power >> (m - 64)) + 1;
+        const Uint128 digits =
+            residue + (low > residue ? (low - residue + power - 1) / power : 0) * power;
+        if (digits >= 2 * low || digits >= 10'000'000'000'000'000'000ULL || digits == 0) continue;
+        const auto text =
+            std::to_string(static_cast<std::uint64_t>(digits)) + "e-" + std::to_string(k);
+        ASSERT_TRUE(ReadsAsTheCLibraryDoes(text)) << text;
+        ++texts;
+      }
+    }
+  }
+  // Every power meets such digits for a few shifts.
+  EXPECT_GT(texts, 26 * 2);
+}
+
 TEST(ScratchNumberReading, TextsAtTheEdgesOfTheShortRangeReadAlike) {
   const struct {
     const char* text;
