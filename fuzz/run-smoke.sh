@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets, checks the harness's own pieces, re-runs every committed reproducer,
 # then fuzzes each target in turn for SECONDS seconds (60 when not given), printing each
-# target's executions per second. Exits non-zero when a check fails or any target crashes.
+# target's executions per second, and runs every input the target kept once more with leak
+# checking. Exits non-zero when a check fails, any target crashes or an input leaks.
 #
 #   fuzz/run-smoke.sh [SECONDS]
 #
@@ -57,10 +58,11 @@ for target in "${targets[@]}"; do
   artifacts="$build_dir/artifacts/$target/"
   mkdir -p "$corpus" "$artifacts"
   log="$build_dir/$target.log"
-  # Leak checking stays on. Nothing but this process writes the corpus, so it is not read
-  # again while the target runs (-reload=0).
+  # Leaks are looked for afterwards: counting every allocation of every input took the
+  # conversion target a sixteenth of its rate. Nothing but this process writes the corpus, so
+  # it is not read again while the target runs (-reload=0).
   "$build_dir/fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=4096 -reload=0 \
-    -artifact_prefix="$artifacts" -print_final_stats=1 \
+    -detect_leaks=0 -artifact_prefix="$artifacts" -print_final_stats=1 \
     "$corpus" "$build_dir/seeds/$target" >"$log" 2>&1
   status=$?
   grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1
@@ -71,6 +73,17 @@ for target in "${targets[@]}"; do
     echo "FAILED: $target crashed (log: $log, input in $artifacts)"
     grep -m1 -E '^==[0-9]+==ERROR|runtime error|deadly signal' "$log"
     failed+=("$target")
+    continue
+  fi
+  # Every input of the corpus, the ones this run added among them, and every seed, once each
+  # with leak checking: an input whose allocations outnumber its frees is run again under
+  # LeakSanitizer, which fails the run if the memory is lost.
+  leak_log="$build_dir/$target-leaks.log"
+  if ! "$build_dir/fuzz/$target" -runs=0 -detect_leaks=1 -rss_limit_mb=4096 \
+    -artifact_prefix="$artifacts" "$corpus" "$build_dir/seeds/$target" >"$leak_log" 2>&1; then
+    echo "FAILED: $target leaks (log: $leak_log)"
+    grep -m1 -E '^==[0-9]+==ERROR|runtime error|deadly signal' "$leak_log"
+    failed+=("$target:leak")
   fi
 done
 
