@@ -36,6 +36,8 @@ class ScratchTextReader {
   void ReadLineInto(std::size_t capacity, std::string& line);
 
   bool AtEnd() const { return position_ >= end_; }
+  // Where the next byte is read, counted from the first.
+  std::size_t Position() const { return position_; }
   // Hands the bytes back, for a reader whose memory serves again; the reader is empty after.
   std::string Release() &&;
   // Whether the bytes read are exactly `text`.

@@ -1,23 +1,22 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
+#include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "conversion/scratch_text_reader.h"
+#include "conversion/worker_thread.h"
 #include "platform/io_result.h"
 #include "records/measurement_record.h"
 
 namespace quorvane::conversion {
 
-// A conversion's spectrum numbers worked out ahead, on a thread of their own, while the
+// A conversion's spectrum numbers worked out ahead, on threads of their own, while the
 // conversion exports the picture and saves it back. The normalisation writes the lines file
-// and reads it back; the forecast reads the text it will write, in memory, with the same steps,
-// and goes on to the highest intensity, the factor and the normalised file's text. The
+// and reads it back; the forecast reads the text it will write, in memory, with the same
+// steps, and goes on to the highest intensity, the factor and the normalised file's text. The
 // normalisation takes a forecast only when the file it read back holds exactly that text and
 // what it divides by is the same, so that its numbers and files are those its own steps would
 // give. Where a step would fail, no forecast is made: the normalisation then takes every step
@@ -37,16 +36,17 @@ struct SpectrumForecast {
 class SpectrumForecaster {
  public:
   enum class Mode {
-    kOff,            // no forecasts: every conversion takes its own steps
-    kOnThisThread,   // made when begun, on the conversion's thread (fuzz builds)
-    kOnItsOwnThread  // made beside the conversion
+    kOff,             // no forecasts: every conversion takes its own steps
+    kOnThisThread,    // made when begun, on the conversion's thread (fuzz builds)
+    kOnItsOwnThread,  // made beside the conversion
+    kInTwoHalves      // made beside the conversion, each half of the lines on a thread
   };
-  // On a thread of its own where the machine has a second core to run it; none otherwise,
-  // where it would only take the conversion's own time.
+  // Beside the conversion where the machine has cores to spare for it; none where it would
+  // only take the conversion's own time.
   static Mode DefaultMode();
 
   explicit SpectrumForecaster(Mode mode = DefaultMode());
-  ~SpectrumForecaster();
+  ~SpectrumForecaster() { End(); }
   SpectrumForecaster(const SpectrumForecaster&) = delete;
   SpectrumForecaster& operator=(const SpectrumForecaster&) = delete;
 
@@ -55,29 +55,39 @@ class SpectrumForecaster {
   // Waits for the forecast begun; null when none was begun or none could be made. It stays
   // as it is until the next Begin.
   const SpectrumForecast* Wait();
-  // Gives the forecast up, once its thread no longer reads the record: Wait returns null
-  // until the next Begin.
+  // Gives the forecast up, once no thread reads the record: Wait returns null until the
+  // next Begin.
   void End();
 
  private:
+  // The lines from `first` to before `last` (counted from 0) and what is made of them.
+  struct Half {
+    std::size_t first = 0;
+    std::size_t last = 0;
+    std::string text;        // the lines text from the first of these lines on
+    std::size_t end = 0;     // where reading them stopped, in `text`
+    std::string normalised;  // their lines of the normalised file
+    bool made = false;
+  };
+
   void Reserve(std::int32_t count);
   bool Make(const records::TMeasurementRecord& source);
-  // The lines file's numbers, into the forecast's positions and intensities.
-  bool ReadPoints(ScratchTextReader& file, platform::IoResult& io);
-  void Work();
+  // Reads lines `first` to before `last` from `file`, whose failures are set in `io`, into the
+  // forecast's numbers.
+  bool ReadPoints(ScratchTextReader& file, platform::IoResult& io, std::size_t first,
+                  std::size_t last);
+  bool ReadHalf(Half& half);
+  bool WriteLines(std::string& out, std::size_t first, std::size_t last);
 
   Mode mode_;
   SpectrumForecast forecast_;
+  Half second_half_;
   bool made_ = false;
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  const records::TMeasurementRecord* job_ = nullptr;  // begun, not yet taken by the thread
-  bool working_ = false;
-  bool begun_ = false;  // a forecast was begun and not given up
-  bool stopping_ = false;
+  bool begun_ = false;
   std::atomic<bool> giving_up_ = false;
-  std::thread thread_;
+  // Last, so that they end before what their tasks use.
+  WorkerThread forecasting_;
+  WorkerThread second_half_worker_;
 };
 
 // A forecast begun for one conversion and given up whichever way the conversion ends.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -30,6 +31,18 @@ MeasurementRecordBuilder WithLines(const std::vector<std::string>& lines, double
   return builder;
 }
 
+// `count` lines of varied numbers, with `odd_line` (counted from 1) where it is given.
+MeasurementRecordBuilder WithManyLines(std::size_t count, std::size_t at = 0,
+                                       const std::string& odd_line = {}) {
+  std::vector<std::string> lines;
+  for (std::size_t k = 1; k <= count; ++k) {
+    lines.push_back(k == at ? odd_line
+                            : std::to_string(k * 7 % 1000) + "." + std::to_string(k % 97) + " " +
+                                  std::to_string(k * 13 % 500) + "e-" + std::to_string(k % 5));
+  }
+  return WithLines(lines, 0.75);
+}
+
 MeasurementRecordBuilder WithLineCount(std::int32_t count) {
   MeasurementRecordBuilder builder = testing::GoodRecord();
   builder.LineCount(count);
@@ -48,7 +61,7 @@ Records Built(Builders&&... builders) {
 class SpectrumForecastTest : public NormalisationTest {};
 
 TEST_F(SpectrumForecastTest, ForecastIsWhatTheNormalisationsStepsGive) {
-  for (const Mode mode : {Mode::kOnThisThread, Mode::kOnItsOwnThread}) {
+  for (const Mode mode : {Mode::kOnThisThread, Mode::kOnItsOwnThread, Mode::kInTwoHalves}) {
     SCOPED_TRACE(static_cast<int>(mode));
     const MeasurementRecordBuilder builder =
         WithLines({"100 2 a remark", "\t200\t8", "300", "4 400 5", "1e-400 -0.000001", "7 8"}, 1.5);
@@ -74,14 +87,29 @@ TEST_F(SpectrumForecastTest, ForecastIsWhatTheNormalisationsStepsGive) {
   }
 }
 
+TEST_F(SpectrumForecastTest, AFullSpectrumInHalvesIsWhatTheNormalisationsStepsGive) {
+  const MeasurementRecordBuilder builder = WithManyLines(10'000);
+  const auto record = builder.Build();
+  SpectrumForecaster forecaster(Mode::kInTwoHalves);
+  forecaster.Begin(*record);
+  const SpectrumForecast* forecast = forecaster.Wait();
+  ASSERT_NE(forecast, nullptr);
+  Load(builder, 0.75);
+  NormaliseSpectrum();
+  EXPECT_EQ(forecast->lines_text, Scratch("D.txt"));
+  EXPECT_EQ(forecast->normalised_text, Scratch("Dnorm.txt"));
+  EXPECT_TRUE(std::equal(forecast->intensities.begin(), forecast->intensities.end(),
+                         State().YValues.begin() + 1));
+}
+
 TEST_F(SpectrumForecastTest, NoForecastWhereAStepWouldFail) {
   // A number that does not convert, a position and an intensity too large for a double, F2 of
   // zero, a factor too large for a double, no lines, a negative count, more lines than the
-  // spectrum holds.
+  // spectrum holds, a number that does not convert in the second half of many lines.
   const Records cases =
       Built(WithLines({"1 2", "3 abc"}), WithLines({"1 2", "1E4000 1"}), WithLines({"1 1e309"}),
             WithLines({"1 2"}, 0.0), WithLines({"1 1e300"}, 1e-300), WithLines({}),
-            WithLineCount(-5), WithLineCount(10'001));
+            WithLineCount(-5), WithLineCount(10'001), WithManyLines(3'000, 2'999, "1 x"));
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE("case " + std::to_string(i + 1));
     SpectrumForecaster forecaster(Mode::kOnItsOwnThread);
@@ -157,20 +185,26 @@ class Conversions {
 // record past a shorter one's end.
 TEST(SpectrumForecastRun, EndsWithTheBytesOfARunWithoutForecasts) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const Records run =
-      Built(WithLines({"100 2", "200 8", "300 4"}), WithLines({"1 2", "3 4", "5 abc", "7 8"}),
-            WithLines({}), WithLines({"1 2", "2 1E4000"}), WithLines({"9 9"}, 0.0),
-            WithLines({"1 2 3", "", "4", "5 6\r7", "\x1a 8"}, -3.0),
-            WithLines({"12345.678 -0.0000001", "1e300 1e-300"}, 1e-10), WithLines({"1 2"}, nan),
-            WithLines({"1 nan"}), WithLineCount(10'001), WithLines({"0 0", "0 0"}),
-            WithLines({"4 5"}, std::ldexp(1.0, 1000)), testing::GoodMeasurement());
+  const Records run = Built(
+      WithLines({"100 2", "200 8", "300 4"}), WithLines({"1 2", "3 4", "5 abc", "7 8"}),
+      WithLines({}), WithLines({"1 2", "2 1E4000"}), WithLines({"9 9"}, 0.0),
+      WithLines({"1 2 3", "", "4", "5 6\r7", "\x1a 8"}, -3.0),
+      WithLines({"12345.678 -0.0000001", "1e300 1e-300"}, 1e-10), WithLines({"1 2"}, nan),
+      WithLines({"1 nan"}), WithLineCount(10'001), WithLines({"0 0", "0 0"}),
+      WithLines({"4 5"}, std::ldexp(1.0, 1000)), testing::GoodMeasurement(), WithManyLines(10'000),
+      // In halves: a line of one number, or one with a line end of its own, moves where the
+      // second half's lines begin; a Ctrl-Z ends the file in the first half.
+      WithManyLines(2'000, 700, "5"), WithManyLines(2'000, 700, "5 6\n7 8"),
+      WithManyLines(2'000, 300, "5 6 \x1a 7"), WithManyLines(2'000, 1'500, "5 abc"),
+      WithManyLines(4'000), WithLines({"3 4"}));
   Conversions without(Mode::kOff), on_this_thread(Mode::kOnThisThread),
-      beside(Mode::kOnItsOwnThread);
+      beside(Mode::kOnItsOwnThread), in_halves(Mode::kInTwoHalves);
   for (std::size_t i = 0; i < run.size(); ++i) {
     SCOPED_TRACE("conversion " + std::to_string(i + 1));
     const Leftovers expected = without.Convert(*run[i]);
     EXPECT_TRUE(on_this_thread.Convert(*run[i]) == expected);
     EXPECT_TRUE(beside.Convert(*run[i]) == expected);
+    EXPECT_TRUE(in_halves.Convert(*run[i]) == expected);
   }
 }
 
