@@ -63,8 +63,8 @@ class ConversionContext {
   KeptBuffers& Buffers() { return buffers_; }
   // Works out a conversion's spectrum numbers beside it (spectrum_forecast.h).
   SpectrumForecaster& Forecaster() { return *forecaster_; }
-  void SetSpectrumForecasts(SpectrumForecaster::Mode mode) {
-    forecaster_ = std::make_unique<SpectrumForecaster>(mode);
+  void SetSpectrumForecasts(SpectrumForecaster::Mode mode, std::size_t parts = 1) {
+    forecaster_ = std::make_unique<SpectrumForecaster>(mode, parts);
   }
 
   const platform::StartupSettings& Settings() const { return settings_; }

@@ -1,5 +1,6 @@
 #include "conversion/spectrum_forecast.h"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -13,24 +14,30 @@ namespace {
 
 // How many lines pass between two looks at whether the forecast is given up.
 constexpr std::size_t kLinesBetweenLooks = 256;
-// From how many lines on the two halves of a spectrum are worked out side by side: a
-// thread's hand-over costs what some hundred lines do.
-constexpr std::size_t kLinesWorthHalving = 1'000;
+// The fewest lines worth a part of their own: a thread's hand-over costs what some hundred
+// lines do.
+constexpr std::size_t kLinesWorthAPart = 500;
+// Beyond four parts, the conversion's own steps take longer than the forecast.
+constexpr std::size_t kMostParts = 4;
 // The longest line of the lines file, its line end not included.
 constexpr std::size_t kLineTextCapacity = 50;
 // A normalised line of two numbers in their usual fields, with its line end.
 constexpr std::size_t kNormalisedLineSize = 7 + 2 + 7 + 2;
 
-// Waits for a worker's task whichever way the function that started it ends.
-class WaitsAtEnd {
+// Waits for the first `count` workers' tasks whichever way the function that started them ends.
+class WaitsForAll {
  public:
-  explicit WaitsAtEnd(WorkerThread& worker) : worker_(worker) {}
-  ~WaitsAtEnd() { worker_.Wait(); }
-  WaitsAtEnd(const WaitsAtEnd&) = delete;
-  WaitsAtEnd& operator=(const WaitsAtEnd&) = delete;
+  WaitsForAll(std::vector<std::unique_ptr<WorkerThread>>& workers, std::size_t count)
+      : workers_(workers), count_(count) {}
+  ~WaitsForAll() {
+    for (std::size_t i = 0; i < count_; ++i) workers_[i]->Wait();
+  }
+  WaitsForAll(const WaitsForAll&) = delete;
+  WaitsForAll& operator=(const WaitsForAll&) = delete;
 
  private:
-  WorkerThread& worker_;
+  std::vector<std::unique_ptr<WorkerThread>>& workers_;
+  std::size_t count_;
 };
 
 }  // namespace
@@ -41,14 +48,23 @@ SpectrumForecaster::Mode SpectrumForecaster::DefaultMode() {
   // outlives an input.
   return Mode::kOnThisThread;
 #else
-  // The conversion and its saves keep two cores busy.
-  const unsigned cores = std::thread::hardware_concurrency();
-  if (cores >= 4) return Mode::kInTwoHalves;
-  return cores >= 2 ? Mode::kOnItsOwnThread : Mode::kOff;
+  return std::thread::hardware_concurrency() >= 2 ? Mode::kBeside : Mode::kOff;
 #endif
 }
 
-SpectrumForecaster::SpectrumForecaster(Mode mode) : mode_(mode) {}
+std::size_t SpectrumForecaster::DefaultParts() {
+  // The conversion and its saves keep two cores busy.
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp<std::size_t>(cores > 2 ? cores - 2 : 1, 1, kMostParts);
+}
+
+SpectrumForecaster::SpectrumForecaster(Mode mode, std::size_t parts)
+    : mode_(mode),
+      parts_(mode == Mode::kBeside ? std::clamp<std::size_t>(parts, 1, kMostParts) : 1) {
+  for (std::size_t i = 1; i < parts_.size(); ++i) {
+    part_workers_.push_back(std::make_unique<WorkerThread>());
+  }
+}
 
 void SpectrumForecaster::Begin(const records::TMeasurementRecord& source) {
   End();
@@ -76,7 +92,7 @@ void SpectrumForecaster::End() {
 }
 
 // The memory of a forecast comes from the conversion's thread, whose heap the process has
-// prepared (platform/process/allocator_settings.h), not from a heap of the forecast's thread.
+// prepared (platform/process/allocator_settings.h), not from a heap of the forecast's threads.
 void SpectrumForecaster::Reserve(std::int32_t count) {
   if (count < 1 || count > static_cast<std::int32_t>(kSpectrumCapacity)) return;
   const auto lines = static_cast<std::size_t>(count);
@@ -85,9 +101,9 @@ void SpectrumForecaster::Reserve(std::int32_t count) {
   forecast_.positions.reserve(lines);
   forecast_.intensities.reserve(lines);
   forecast_.normalised_text.reserve(lines * kNormalisedLineSize);
-  if (mode_ == Mode::kInTwoHalves) {
-    second_half_.text.reserve(text / 2 + kLineTextCapacity);
-    second_half_.normalised.reserve(lines * kNormalisedLineSize / 2 + kNormalisedLineSize);
+  for (std::size_t i = 0; i < parts_.size(); ++i) {
+    if (i > 0) parts_[i].text.reserve(text - text * i / parts_.size() + kLineTextCapacity);
+    parts_[i].normalised.reserve(lines * kNormalisedLineSize / parts_.size() + kNormalisedLineSize);
   }
 }
 
@@ -105,12 +121,12 @@ bool SpectrumForecaster::ReadPoints(ScratchTextReader& file, platform::IoResult&
   return false;
 }
 
-bool SpectrumForecaster::ReadHalf(Half& half) {
+bool SpectrumForecaster::ReadPart(Part& part) {
   platform::IoResult io;
-  ScratchTextReader file(std::move(half.text), io);
-  const bool read = ReadPoints(file, io, half.first, half.last);
-  half.end = file.Position();
-  half.text = std::move(file).Release();  // its memory serves the next forecast
+  ScratchTextReader file(std::move(part.text), io);
+  const bool read = ReadPoints(file, io, part.first, part.last);
+  part.end = file.Position();
+  part.text = std::move(file).Release();  // its memory serves the next forecast
   return read;
 }
 
@@ -126,11 +142,19 @@ bool SpectrumForecaster::WriteLines(std::string& out, std::size_t first, std::si
   return false;
 }
 
+void SpectrumForecaster::ForEachPart(std::size_t used, void (SpectrumForecaster::*step)(Part&)) {
+  // Waits for the other parts whichever way this one ends: they work on the forecast.
+  const WaitsForAll others(part_workers_, used - 1);
+  for (std::size_t i = 1; i < used; ++i) {
+    part_workers_[i - 1]->Start([this, step, i] { (this->*step)(parts_[i]); });
+  }
+  (this->*step)(parts_[0]);
+}
+
 // The steps of the normalisation (normalise_spectrum.cpp) from writing the lines file to
-// writing the normalised one, on the text in memory. In halves, the second half is read
-// from where its first line begins; that is where the first half's reading ends unless a
-// line holds fewer than two numbers or a line end of its own, and the forecast is given up
-// then.
+// writing the normalised one, on the text in memory. In parts, each part is read from where
+// its first line begins; that is where the part before ends unless a line there holds fewer
+// than two numbers or a line end of its own, and the forecast is given up then.
 bool SpectrumForecaster::Make(const records::TMeasurementRecord& source) try {
   SpectrumForecast& forecast = forecast_;
   const std::int32_t count = source.LineCount();
@@ -138,51 +162,36 @@ bool SpectrumForecaster::Make(const records::TMeasurementRecord& source) try {
   const auto lines = static_cast<std::size_t>(count);
   forecast.count = count;
   forecast.divisor = source.F2();
-  const std::size_t half =
-      mode_ == Mode::kInTwoHalves && lines >= kLinesWorthHalving ? lines / 2 : lines;
+  const std::size_t used = std::clamp<std::size_t>(lines / kLinesWorthAPart, 1, parts_.size());
+  for (std::size_t i = 0; i < used; ++i) {
+    parts_[i].first = lines * i / used;
+    parts_[i].last = lines * (i + 1) / used;
+  }
 
   forecast.lines_text.clear();
-  std::size_t second_half_start = 0;
-  for (std::size_t k = 1; k <= lines; ++k) {
-    if (k == half + 1) second_half_start = forecast.lines_text.size();
-    ScratchTextWriter::AppendLine(forecast.lines_text, source.LineView(k));
+  for (std::size_t k = 0, part = 0; k < lines; ++k) {
+    if (part < used && k == parts_[part].first) parts_[part++].start = forecast.lines_text.size();
+    ScratchTextWriter::AppendLine(forecast.lines_text, source.LineView(k + 1));
   }
   forecast.positions.resize(lines);
   forecast.intensities.resize(lines);
-
-  Half first_half;
-  first_half.last = half;
-  first_half.text = std::move(forecast.lines_text);
-  {
-    const WaitsAtEnd second_read(second_half_worker_);
-    if (half < lines) {
-      second_half_.first = half;
-      second_half_.last = lines;
-      second_half_.text.assign(first_half.text, second_half_start);
-      second_half_worker_.Start([this] { second_half_.made = ReadHalf(second_half_); });
-    }
-    first_half.made = ReadHalf(first_half);
+  for (std::size_t i = 1; i < used; ++i)
+    parts_[i].text.assign(forecast.lines_text, parts_[i].start);
+  parts_[0].text = std::move(forecast.lines_text);
+  ForEachPart(used, &SpectrumForecaster::ReadStep);
+  forecast.lines_text = std::move(parts_[0].text);
+  for (std::size_t i = 0; i < used; ++i) {
+    if (!parts_[i].made) return false;
+    if (i + 1 < used && parts_[i].start + parts_[i].end != parts_[i + 1].start) return false;
   }
-  forecast.lines_text = std::move(first_half.text);
-  if (!first_half.made) return false;
-  if (half < lines && !(second_half_.made && first_half.end == second_half_start)) return false;
 
   forecast.highest = HighestValue(forecast.intensities);
   forecast.factor = StoreAsDouble(Divide(forecast.highest, forecast.divisor));
-  {
-    const WaitsAtEnd second_write(second_half_worker_);
-    if (half < lines) {
-      second_half_worker_.Start([this] {
-        second_half_.made =
-            WriteLines(second_half_.normalised, second_half_.first, second_half_.last);
-      });
-    }
-    first_half.made = WriteLines(forecast.normalised_text, 0, half);
-  }
-  if (!first_half.made) return false;
-  if (half < lines) {
-    if (!second_half_.made) return false;
-    forecast.normalised_text.append(second_half_.normalised);
+  ForEachPart(used, &SpectrumForecaster::WriteStep);
+  forecast.normalised_text.clear();
+  for (std::size_t i = 0; i < used; ++i) {
+    if (!parts_[i].made) return false;
+    forecast.normalised_text.append(parts_[i].normalised);
   }
   return true;
 } catch (...) {

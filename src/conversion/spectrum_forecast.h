@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,16 +37,18 @@ struct SpectrumForecast {
 class SpectrumForecaster {
  public:
   enum class Mode {
-    kOff,             // no forecasts: every conversion takes its own steps
-    kOnThisThread,    // made when begun, on the conversion's thread (fuzz builds)
-    kOnItsOwnThread,  // made beside the conversion
-    kInTwoHalves      // made beside the conversion, each half of the lines on a thread
+    kOff,           // no forecasts: every conversion takes its own steps
+    kOnThisThread,  // made when begun, on the conversion's thread (fuzz builds)
+    kBeside         // made beside the conversion, the lines in parts, a thread each
   };
   // Beside the conversion where the machine has cores to spare for it; none where it would
   // only take the conversion's own time.
   static Mode DefaultMode();
+  // As many parts as the machine has cores to spare besides the conversion's and its saves',
+  // up to four.
+  static std::size_t DefaultParts();
 
-  explicit SpectrumForecaster(Mode mode = DefaultMode());
+  explicit SpectrumForecaster(Mode mode = DefaultMode(), std::size_t parts = DefaultParts());
   ~SpectrumForecaster() { End(); }
   SpectrumForecaster(const SpectrumForecaster&) = delete;
   SpectrumForecaster& operator=(const SpectrumForecaster&) = delete;
@@ -61,10 +64,11 @@ class SpectrumForecaster {
 
  private:
   // The lines from `first` to before `last` (counted from 0) and what is made of them.
-  struct Half {
+  struct Part {
     std::size_t first = 0;
     std::size_t last = 0;
-    std::string text;        // the lines text from the first of these lines on
+    std::size_t start = 0;   // where the first of them begins in the lines text
+    std::string text;        // the lines text from `start` on
     std::size_t end = 0;     // where reading them stopped, in `text`
     std::string normalised;  // their lines of the normalised file
     bool made = false;
@@ -72,22 +76,28 @@ class SpectrumForecaster {
 
   void Reserve(std::int32_t count);
   bool Make(const records::TMeasurementRecord& source);
-  // Reads lines `first` to before `last` from `file`, whose failures are set in `io`, into the
-  // forecast's numbers.
+  // Reads lines `first` to before `last` from `file`, whose failures are set in `io`, into
+  // the forecast's numbers.
   bool ReadPoints(ScratchTextReader& file, platform::IoResult& io, std::size_t first,
                   std::size_t last);
-  bool ReadHalf(Half& half);
+  bool ReadPart(Part& part);
   bool WriteLines(std::string& out, std::size_t first, std::size_t last);
+  // Runs `step` for each part in use, the first on this thread and every other on a thread of
+  // its own, and returns when all are done.
+  void ForEachPart(std::size_t used, void (SpectrumForecaster::*step)(Part& part));
+  void ReadStep(Part& part) { part.made = ReadPart(part); }
+  void WriteStep(Part& part) { part.made = WriteLines(part.normalised, part.first, part.last); }
 
   Mode mode_;
   SpectrumForecast forecast_;
-  Half second_half_;
+  std::vector<Part> parts_;
   bool made_ = false;
   bool begun_ = false;
   std::atomic<bool> giving_up_ = false;
-  // Last, so that they end before what their tasks use.
+  // Last, so that they end before what their tasks use: the thread that makes the forecast,
+  // and one for each part after the first.
   WorkerThread forecasting_;
-  WorkerThread second_half_worker_;
+  std::vector<std::unique_ptr<WorkerThread>> part_workers_;
 };
 
 // A forecast begun for one conversion and given up whichever way the conversion ends.

@@ -60,13 +60,17 @@ Records Built(Builders&&... builders) {
 
 class SpectrumForecastTest : public NormalisationTest {};
 
+// Every way of making forecasts, with the number of parts the lines are read in.
+const std::pair<Mode, std::size_t> kSettings[] = {
+    {Mode::kOnThisThread, 1}, {Mode::kBeside, 1}, {Mode::kBeside, 2}, {Mode::kBeside, 4}};
+
 TEST_F(SpectrumForecastTest, ForecastIsWhatTheNormalisationsStepsGive) {
-  for (const Mode mode : {Mode::kOnThisThread, Mode::kOnItsOwnThread, Mode::kInTwoHalves}) {
-    SCOPED_TRACE(static_cast<int>(mode));
+  for (const auto& [mode, parts] : kSettings) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + " in " + std::to_string(parts));
     const MeasurementRecordBuilder builder =
         WithLines({"100 2 a remark", "\t200\t8", "300", "4 400 5", "1e-400 -0.000001", "7 8"}, 1.5);
     const auto record = builder.Build();
-    SpectrumForecaster forecaster(mode);
+    SpectrumForecaster forecaster(mode, parts);
     forecaster.Begin(*record);
     const SpectrumForecast* forecast = forecaster.Wait();
     ASSERT_NE(forecast, nullptr);
@@ -87,19 +91,24 @@ TEST_F(SpectrumForecastTest, ForecastIsWhatTheNormalisationsStepsGive) {
   }
 }
 
-TEST_F(SpectrumForecastTest, AFullSpectrumInHalvesIsWhatTheNormalisationsStepsGive) {
+TEST_F(SpectrumForecastTest, AFullSpectrumInPartsIsWhatTheNormalisationsStepsGive) {
   const MeasurementRecordBuilder builder = WithManyLines(10'000);
   const auto record = builder.Build();
-  SpectrumForecaster forecaster(Mode::kInTwoHalves);
-  forecaster.Begin(*record);
-  const SpectrumForecast* forecast = forecaster.Wait();
-  ASSERT_NE(forecast, nullptr);
   Load(builder, 0.75);
   NormaliseSpectrum();
-  EXPECT_EQ(forecast->lines_text, Scratch("D.txt"));
-  EXPECT_EQ(forecast->normalised_text, Scratch("Dnorm.txt"));
-  EXPECT_TRUE(std::equal(forecast->intensities.begin(), forecast->intensities.end(),
-                         State().YValues.begin() + 1));
+  for (const std::size_t parts : {2, 3, 4}) {
+    SCOPED_TRACE(parts);
+    SpectrumForecaster forecaster(Mode::kBeside, parts);
+    forecaster.Begin(*record);
+    const SpectrumForecast* forecast = forecaster.Wait();
+    ASSERT_NE(forecast, nullptr);
+    EXPECT_EQ(forecast->lines_text, Scratch("D.txt"));
+    EXPECT_EQ(forecast->normalised_text, Scratch("Dnorm.txt"));
+    EXPECT_TRUE(std::equal(forecast->positions.begin(), forecast->positions.end(),
+                           State().XValues.begin() + 1));
+    EXPECT_TRUE(std::equal(forecast->intensities.begin(), forecast->intensities.end(),
+                           State().YValues.begin() + 1));
+  }
 }
 
 TEST_F(SpectrumForecastTest, NoForecastWhereAStepWouldFail) {
@@ -112,9 +121,11 @@ TEST_F(SpectrumForecastTest, NoForecastWhereAStepWouldFail) {
             WithLineCount(-5), WithLineCount(10'001), WithManyLines(3'000, 2'999, "1 x"));
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE("case " + std::to_string(i + 1));
-    SpectrumForecaster forecaster(Mode::kOnItsOwnThread);
-    forecaster.Begin(*cases[i]);
-    EXPECT_EQ(forecaster.Wait(), nullptr);
+    for (const auto& [mode, parts] : kSettings) {
+      SpectrumForecaster forecaster(mode, parts);
+      forecaster.Begin(*cases[i]);
+      EXPECT_EQ(forecaster.Wait(), nullptr);
+    }
   }
 }
 
@@ -137,7 +148,7 @@ struct Leftovers {
 
 class Conversions {
  public:
-  explicit Conversions(Mode mode) { context_.SetSpectrumForecasts(mode); }
+  Conversions(Mode mode, std::size_t parts) { context_.SetSpectrumForecasts(mode, parts); }
 
   Leftovers Convert(const records::TMeasurementRecord& record) {
     const std::string path = drive_.File("s.dat");
@@ -192,19 +203,21 @@ TEST(SpectrumForecastRun, EndsWithTheBytesOfARunWithoutForecasts) {
       WithLines({"12345.678 -0.0000001", "1e300 1e-300"}, 1e-10), WithLines({"1 2"}, nan),
       WithLines({"1 nan"}), WithLineCount(10'001), WithLines({"0 0", "0 0"}),
       WithLines({"4 5"}, std::ldexp(1.0, 1000)), testing::GoodMeasurement(), WithManyLines(10'000),
-      // In halves: a line of one number, or one with a line end of its own, moves where the
-      // second half's lines begin; a Ctrl-Z ends the file in the first half.
+      // In parts: a line of one number, or one with a line end of its own, moves where the
+      // next part's lines begin; a Ctrl-Z ends the file in the first part.
       WithManyLines(2'000, 700, "5"), WithManyLines(2'000, 700, "5 6\n7 8"),
       WithManyLines(2'000, 300, "5 6 \x1a 7"), WithManyLines(2'000, 1'500, "5 abc"),
       WithManyLines(4'000), WithLines({"3 4"}));
-  Conversions without(Mode::kOff), on_this_thread(Mode::kOnThisThread),
-      beside(Mode::kOnItsOwnThread), in_halves(Mode::kInTwoHalves);
+  Conversions without(Mode::kOff, 1);
+  std::vector<std::unique_ptr<Conversions>> with;
+  for (const auto& [mode, parts] : kSettings)
+    with.push_back(std::make_unique<Conversions>(mode, parts));
   for (std::size_t i = 0; i < run.size(); ++i) {
     SCOPED_TRACE("conversion " + std::to_string(i + 1));
     const Leftovers expected = without.Convert(*run[i]);
-    EXPECT_TRUE(on_this_thread.Convert(*run[i]) == expected);
-    EXPECT_TRUE(beside.Convert(*run[i]) == expected);
-    EXPECT_TRUE(in_halves.Convert(*run[i]) == expected);
+    for (std::size_t setting = 0; setting < with.size(); ++setting) {
+      EXPECT_TRUE(with[setting]->Convert(*run[i]) == expected) << "setting " << setting;
+    }
   }
 }
 
