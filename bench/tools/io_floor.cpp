@@ -66,10 +66,17 @@ void WriteAll(int fd, const std::string& path, const std::uint8_t* data, std::si
   }
 }
 
+// As the conversion writes its picture and scratch files: over what they held, then cut
+// where the new bytes end.
 void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) Fail(path);
   WriteAll(fd, path, data, size);
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) Fail(path);
+  if (info.st_size > static_cast<off_t>(size) && ::ftruncate(fd, static_cast<off_t>(size)) != 0) {
+    Fail(path);
+  }
   if (::close(fd) != 0) Fail(path);
 }
 

@@ -50,9 +50,10 @@ class Batch {
         out_(out),
         errors_(errors),
         view_(errors),
-        saves_([this](std::span<const std::uint8_t> record, const std::string& target) {
+        saves_([this](std::span<const std::uint8_t> record, const std::string& target,
+                      platform::PlacingTurn* turn) {
           platform::IoResult io;
-          conversion::WriteConvertedRecord(record, target, io, &leftovers_);
+          conversion::WriteConvertedRecord(record, target, io, &leftovers_, turn);
         }) {
     // Only the JSON report shows the fields.
     view_.KeepFields(options_.json);

@@ -1,12 +1,41 @@
 #include "cli/save_pipeline.h"
 
 #include <exception>
+#include <system_error>
 #include <utility>
 
 #include "platform/errors.h"
 #include "platform/exception.h"
 
 namespace quorvane::cli {
+
+// The turn of the save numbered `number` to put its file in place: it comes once every save
+// handed over before it has passed its own on.
+class SavePipeline::Turn : public platform::PlacingTurn {
+ public:
+  Turn(SavePipeline& pipeline, std::uint64_t number) : pipeline_(pipeline), number_(number) {}
+
+  void Wait() override {
+    std::unique_lock lock(pipeline_.mutex_);
+    pipeline_.changed_.wait(lock, [this] { return pipeline_.placing_ == number_; });
+  }
+
+  void Pass() override {
+    if (passed_) return;
+    Wait();
+    {
+      const std::lock_guard lock(pipeline_.mutex_);
+      pipeline_.placing_ = number_ + 1;
+    }
+    passed_ = true;
+    pipeline_.changed_.notify_all();
+  }
+
+ private:
+  SavePipeline& pipeline_;
+  std::uint64_t number_;
+  bool passed_ = false;
+};
 
 SavePipeline::SavePipeline(Save save) : save_(std::move(save)) {}
 
@@ -16,13 +45,14 @@ SavePipeline::~SavePipeline() {
     ending_ = true;
   }
   changed_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  for (std::thread& worker : workers_) worker.join();
 }
 
 SavePipeline::Outcome SavePipeline::Run(std::span<const std::uint8_t> record,
-                                        const std::string& target) const {
+                                        const std::string& target,
+                                        platform::PlacingTurn* turn) const {
   try {
-    save_(record, target);
+    save_(record, target, turn);
     return std::nullopt;
   } catch (const EInOutError& raised) {
     // A bare "I/O error N" tells a user nothing: the system's reason follows it.
@@ -51,18 +81,32 @@ void SavePipeline::Submit(std::span<const std::uint8_t> record, std::string targ
     }
   }
   copy.assign(record.begin(), record.end());
+  std::size_t waiting = 0;
   {
     const std::lock_guard lock(mutex_);
-    jobs_.push_back(Job{std::move(copy), std::move(target), std::move(report), std::nullopt});
+    Job job;
+    job.record = std::move(copy);
+    job.target = std::move(target);
+    job.report = std::move(report);
+    job.number = next_number_++;
+    jobs_.push_back(std::move(job));
+    for (const Job& each : jobs_) waiting += each.started ? 0 : 1;
   }
   changed_.notify_all();
-  if (!worker_.joinable()) worker_ = std::thread([this] { Work(); });
+  // A thread more while saves wait for one, up to the bound; the first one is needed.
+  if (workers_.size() < kSavingThreads && waiting > 0) {
+    try {
+      workers_.emplace_back([this] { Work(); });
+    } catch (const std::system_error&) {
+      if (workers_.empty()) throw;
+    }
+  }
 }
 
 void SavePipeline::SaveNow(std::span<const std::uint8_t> record, const std::string& target,
                            const Report& report) {
   Finish();
-  report(Run(record, target));
+  report(Run(record, target, nullptr));
 }
 
 void SavePipeline::ReportDone() {
@@ -83,7 +127,6 @@ void SavePipeline::ReportFront(bool wait) {
       if (!jobs_.front().done) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
-      --next_to_save_;
     }
     job.report(job.outcome);
     const std::lock_guard lock(mutex_);
@@ -91,20 +134,33 @@ void SavePipeline::ReportFront(bool wait) {
   }
 }
 
+SavePipeline::Job* SavePipeline::NextToStart() {
+  for (Job& job : jobs_) {
+    if (!job.started) return &job;
+  }
+  return nullptr;
+}
+
 void SavePipeline::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return ending_ || next_to_save_ < jobs_.size(); });
-    if (next_to_save_ == jobs_.size()) return;  // ending, with every save done
-    // The job stays where it is: only this thread takes jobs that are not done, and the
+    Job* job = nullptr;
+    changed_.wait(lock, [this, &job] {
+      job = NextToStart();
+      return ending_ || job != nullptr;
+    });
+    if (job == nullptr) return;  // ending, with every save taken up
+    // The job stays where it is: only a saving thread changes a job that is not done, and the
     // batch's thread takes only those that are.
-    Job& job = jobs_[next_to_save_];
+    job->started = true;
     lock.unlock();
-    Outcome outcome = Run(job.record, job.target);
+    Turn turn(*this, job->number);
+    Outcome outcome = Run(job->record, job->target, &turn);
+    // A save that ended before its file's placing passes its turn on here.
+    turn.Pass();
     lock.lock();
-    job.outcome = std::move(outcome);
-    job.done = true;
-    ++next_to_save_;
+    job->outcome = std::move(outcome);
+    job->done = true;
     changed_.notify_all();
   }
 }

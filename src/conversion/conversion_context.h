@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "conversion/conversion_state.h"
 #include "conversion/fixed_folders.h"
 #include "conversion/spare_buffers.h"
+#include "conversion/spectrum_forecast.h"
 #include "conversion/stamp_names.h"
 #include "picture/resave_bitmap.h"
 #include "platform/io_result.h"
@@ -59,6 +61,11 @@ class ConversionContext {
   const ConversionState& State() const { return *state_; }
   platform::IoResult& Io() { return io_; }
   KeptBuffers& Buffers() { return buffers_; }
+  // Works out a conversion's spectrum numbers beside it (spectrum_forecast.h).
+  SpectrumForecaster& Forecaster() { return *forecaster_; }
+  void SetSpectrumForecasts(SpectrumForecaster::Mode mode, std::size_t parts = 1) {
+    forecaster_ = std::make_unique<SpectrumForecaster>(mode, parts);
+  }
 
   const platform::StartupSettings& Settings() const { return settings_; }
   const FixedFolders& Folders() const { return folders_; }
@@ -104,6 +111,8 @@ class ConversionContext {
   platform::LargePagesPtr<ConversionState> state_;
   platform::IoResult io_;
   KeptBuffers buffers_;
+  // After the state: its thread, which may read the source record, ends first.
+  std::unique_ptr<SpectrumForecaster> forecaster_ = std::make_unique<SpectrumForecaster>();
 };
 
 }  // namespace quorvane::conversion

@@ -47,6 +47,9 @@ void WriteExportedPicture(const std::string& path, const std::string& shown_as,
   if (written.error != 0) {
     RaiseFileError("Cannot create file", shown_as, platform::OsErrorCode(written.error, path));
   }
+  if (const int error = platform::EndOwnFileHere(opened.file); error != 0) {
+    RaiseFileError("Cannot create file", shown_as, platform::OsErrorCode(error, path));
+  }
   if (const int error = opened.file.Close(); error != 0) {
     RaiseFileError("Cannot create file", shown_as, platform::OsErrorCode(error, path));
   }

@@ -8,6 +8,8 @@ bool ProcessSpectrumFile(ConversionContext& context, ResultView& view) {
   state.CompletedSourcePath.reset();
   state.PictureKeptInvalid = false;
   if (!LoadSourceRecord(context, view)) return false;
+  // The spectrum's numbers are worked out while the picture is exported and saved back.
+  const SpectrumForecastScope forecast(context.Forecaster(), state.SourceRecord);
   {
     // The picture and the scratch files have fixed names in ZOKA: no other conversion may
     // change them from the export until the last scratch file has been read back.

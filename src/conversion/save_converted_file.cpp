@@ -36,10 +36,11 @@ bool SaveConvertedFile(ConversionContext& context, ResultView& view, const std::
 }
 
 void WriteConvertedRecord(std::span<const std::uint8_t> record, const std::string& target_path,
-                          platform::IoResult& io, platform::KnownLeftovers* known) {
+                          platform::IoResult& io, platform::KnownLeftovers* known,
+                          platform::PlacingTurn* turn) {
   io.Fetch();
-  if (!platform::ReplaceFileAtomically(target_path, record, io,
-                                       platform::SaveTemporary::kUnnamedWherePossible, known)) {
+  if (!platform::ReplaceFileAtomically(
+          target_path, record, io, platform::SaveTemporary::kUnnamedWherePossible, known, turn)) {
     RaiseIfIoResultPending(io);
     throw EInOutError(platform::io_code::kDiskFull);
   }

@@ -7,6 +7,7 @@
 
 #include "conversion/conversion_context.h"
 #include "conversion/result_view.h"
+#include "platform/files/atomic_file.h"
 #include "platform/files/known_leftovers.h"
 #include "platform/io_result.h"
 
@@ -31,8 +32,10 @@ bool SaveConvertedFile(ConversionContext& context, ResultView& view, const std::
 // The save's writing alone: puts `record` at `target_path` as a whole new file or not at all,
 // and raises the save's error when it cannot; `io` is cleared first and again by the error.
 // A batch runs it on a copy of the record while the next file is converted.
-// `known` is what the run's earlier saves learnt of their folders' leftovers, if it keeps any.
+// `known` is what the run's earlier saves learnt of their folders' leftovers, if it keeps any;
+// `turn` orders it among saves that run side by side (platform/files/atomic_file.h).
 void WriteConvertedRecord(std::span<const std::uint8_t> record, const std::string& target_path,
-                          platform::IoResult& io, platform::KnownLeftovers* known = nullptr);
+                          platform::IoResult& io, platform::KnownLeftovers* known = nullptr,
+                          platform::PlacingTurn* turn = nullptr);
 
 }  // namespace quorvane::conversion

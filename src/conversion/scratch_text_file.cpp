@@ -70,6 +70,9 @@ int ScratchTextWriter::Flush() {
   const platform::Transfer written = platform::WriteFully(
       fd_, std::span(reinterpret_cast<const std::uint8_t*>(buffer_.data()), buffer_.size()));
   if (written.error != 0) code = platform::WriteFailureCode(written.error, path_);
+  if (const int error = platform::EndOwnFileHere(fd_); error != 0 && code == 0) {
+    code = platform::WriteFailureCode(error, path_);
+  }
   spares_->Keep(std::move(buffer_));
   buffer_.clear();
   if (const int error = fd_.Close(); error != 0 && code == 0) {

@@ -40,11 +40,15 @@ class ScratchTextWriter {
   ScratchTextWriter(const ScratchTextWriter&) = delete;
   ScratchTextWriter& operator=(const ScratchTextWriter&) = delete;
 
-  void Write(std::string_view text) { buffer_.append(text); }
-  void WriteLine(std::string_view text) {
-    buffer_.append(text);
-    buffer_.append("\r\n", 2);
+  static constexpr std::string_view kLineEnd = "\r\n";
+  // Appends a line as WriteLine stores it, for text that is made before it is written.
+  static void AppendLine(std::string& text, std::string_view line) {
+    text.append(line);
+    text.append(kLineEnd);
   }
+
+  void Write(std::string_view text) { buffer_.append(text); }
+  void WriteLine(std::string_view text) { AppendLine(buffer_, text); }
 
   // Stores the text and closes the file. A write that stores fewer bytes than asked, or a
   // full disk, raises EInOutError 101; other failures raise the operating system's code.

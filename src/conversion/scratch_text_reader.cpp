@@ -26,6 +26,12 @@ ScratchTextReader::ScratchTextReader(std::string bytes, platform::IoResult& io,
   if (end_ == std::string::npos) end_ = bytes_.size();
 }
 
+std::string ScratchTextReader::Release() && {
+  end_ = 0;
+  position_ = 0;
+  return std::move(bytes_);
+}
+
 long double ScratchTextReader::ReadNumber() {
   while (position_ < end_ && text::IsBlank(bytes_[position_])) ++position_;
   if (position_ >= end_) return 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "conversion/spare_buffers.h"
 #include "platform/io_result.h"
@@ -35,6 +36,12 @@ class ScratchTextReader {
   void ReadLineInto(std::size_t capacity, std::string& line);
 
   bool AtEnd() const { return position_ >= end_; }
+  // Where the next byte is read, counted from the first.
+  std::size_t Position() const { return position_; }
+  // Hands the bytes back, for a reader whose memory serves again; the reader is empty after.
+  std::string Release() &&;
+  // Whether the bytes read are exactly `text`.
+  bool Holds(std::string_view text) const { return bytes_ == text; }
 
  private:
   // The first LF or CR from the position on, or `limit` when none comes before it.

@@ -15,6 +15,7 @@ namespace quorvane::conversion {
 void UntypedFile::OpenForReading(const std::string& path) {
   if (IsOpen()) Close();
   path_ = path;
+  created_ = false;
 #if defined(QUORVANE_MEMORY_FILES)
   if ((served_ = ServedFile(path)) != nullptr) {
     served_position_ = 0;
@@ -35,6 +36,7 @@ void UntypedFile::Create(const std::string& path) {
   platform::OpenedFile opened = platform::CreateOwnFile(path);
   fd_ = std::move(opened.file);
   if (!fd_.IsOpen()) io_.Set(opened.error);
+  created_ = fd_.IsOpen();
 }
 
 int64_t UntypedFile::SizeInRecords(std::size_t record_size) {
@@ -114,6 +116,11 @@ void UntypedFile::Close() {
   if (!fd_.IsOpen()) {
     io_.Set(platform::io_code::kFileNotOpen);
     return;
+  }
+  if (std::exchange(created_, false)) {
+    if (const int error = platform::EndOwnFileHere(fd_); error != 0) {
+      io_.Set(platform::WriteFailureCode(error, path_));
+    }
   }
   if (const int error = fd_.Close(); error != 0) io_.Set(platform::WriteFailureCode(error, path_));
 }

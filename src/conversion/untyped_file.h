@@ -46,6 +46,8 @@ class UntypedFile {
   platform::IoResult& io_;
   platform::OwnedDescriptor fd_;
   std::string path_;
+  // Opened by Create: ended where writing stopped when it is closed (platform/files/own_file.h).
+  bool created_ = false;
   // A file served from memory (memory_files.h; fuzz builds only) and the place read up to,
   // or an own file created in memory there.
   const ServedBytes* served_ = nullptr;

@@ -59,6 +59,7 @@ class IoResult {
  public:
   void Set(int32_t code) { pending_ = code; }
   int32_t Fetch() { return std::exchange(pending_, 0); }
+  bool IsPending() const { return pending_ != 0; }
 
  private:
   int32_t pending_ = 0;

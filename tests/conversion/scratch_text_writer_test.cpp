@@ -32,16 +32,23 @@ TEST(ScratchTextWriterTest, EndsEveryLineWithCarriageReturnAndLineFeed) {
   EXPECT_EQ(FileText(path), "1234\r\n\r\n\xe9\x01\r\n");
 }
 
-TEST(ScratchTextWriterTest, CreatingTruncatesAnExistingFile) {
+// The new text is written over the old one, and the file ends where the new text ends.
+TEST(ScratchTextWriterTest, AnExistingFileHoldsOnlyTheNewText) {
   SpareBuffers spares;
   testing::TempDrive drive;
   const std::string path = drive.Temp() + "/D.txt";
-  testing::WriteFileBytes(path, std::vector<std::uint8_t>(100, 'x'));
-  ScratchTextWriter writer(path, spares);
+  for (const std::size_t old_size : {0, 2, 3, 100}) {
+    testing::WriteFileBytes(path, std::vector<std::uint8_t>(old_size, 'x'));
+    ScratchTextWriter writer(path, spares);
+    writer.WriteLine("a");
+    writer.Close();
+    EXPECT_EQ(FileText(path), "a\r\n") << old_size;
+  }
+  {
+    ScratchTextWriter nothing_written(path, spares);
+    nothing_written.Close();
+  }
   EXPECT_EQ(FileText(path), "");
-  writer.WriteLine("a");
-  writer.Close();
-  EXPECT_EQ(FileText(path), "a\r\n");
 }
 
 TEST(ScratchTextWriterTest, CreatingInAMissingFolderRaisesInvalidFilename) {

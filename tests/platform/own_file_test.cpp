@@ -65,7 +65,7 @@ TEST(FixedFiles, WhatIsPlantedAtTheirNamesIsRefusedAsAccessDenied) {
   }
 }
 
-TEST(FixedFiles, AFileOfTheirOwnIsCreatedTruncatedAndReadWhole) {
+TEST(FixedFiles, AFileOfTheirOwnIsWrittenOverEndedAndReadWhole) {
   TempDrive drive(TempDrive::Folders::kNone);
   const std::string name = drive.File("D.txt");
   testing::WriteFileBytes(name, std::vector<std::uint8_t>(100, 'x'));
@@ -74,6 +74,7 @@ TEST(FixedFiles, AFileOfTheirOwnIsCreatedTruncatedAndReadWhole) {
     OpenedFile created = CreateOwnFile(name);
     ASSERT_TRUE(created.file.IsOpen()) << created.error;
     ASSERT_EQ(WriteFully(created.file, written).error, 0);
+    EXPECT_EQ(EndOwnFileHere(created.file), 0);
   }
   EXPECT_EQ(ReadFileBytes(name), written);
   std::string read = "what an earlier file left";

@@ -2,6 +2,7 @@
 
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "platform/files/save_steps.h"
 #include "platform/io_result.h"
@@ -45,10 +46,33 @@ class LeftoversRemoval {
   std::jthread search_;
 };
 
+// A save's turn, passed on whichever way the save ends.
+class HeldTurn {
+ public:
+  explicit HeldTurn(PlacingTurn* turn) : turn_(turn) {}
+  ~HeldTurn() { Pass(); }
+  HeldTurn(const HeldTurn&) = delete;
+  HeldTurn& operator=(const HeldTurn&) = delete;
+
+  void Wait() {
+    if (turn_ != nullptr && !waited_) turn_->Wait();
+    waited_ = true;
+  }
+  void Pass() {
+    if (turn_ != nullptr) std::exchange(turn_, nullptr)->Pass();
+  }
+
+ private:
+  PlacingTurn* turn_;
+  bool waited_ = false;
+};
+
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                           IoResult& io, SaveTemporary kind, KnownLeftovers* known) {
+                           IoResult& io, SaveTemporary kind, KnownLeftovers* known,
+                           PlacingTurn* turn) {
+  HeldTurn held(turn);
   SaveSteps save(path);
   if (Failed(save.InspectTarget(), io) || Failed(save.OpenFolder(), io)) return false;
   // The folder is searched for leftovers while the new file is written and flushed, which
@@ -61,8 +85,10 @@ bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t
       return false;
     }
     int32_t code = 0;
+    held.Wait();
     switch (save.PutInPlace(code)) {
       case SaveSteps::Placed::kInPlace:
+        held.Pass();
         save.FlushFolder();
         return true;
       case SaveSteps::Placed::kFailed:

@@ -43,8 +43,25 @@ enum class SaveTemporary {
 //
 // `known`, when given, is what the run's earlier saves learnt of their folders' leftovers
 // (platform/files/known_leftovers.h): the target's folder is then listed only once a run.
+// `turn`, when given, orders the moment the new file takes the target's name among saves that
+// run side by side (below).
+class PlacingTurn;
 bool ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                            IoResult& io, SaveTemporary kind = SaveTemporary::kUnnamedWherePossible,
-                           KnownLeftovers* known = nullptr);
+                           KnownLeftovers* known = nullptr, PlacingTurn* turn = nullptr);
+
+// Saves that run side by side put their files in place in the order they were begun, so that
+// of two saves of one file (under one name or two) the later one's bytes are what stays, as
+// when one save follows the other. A save waits for its turn before it first puts its file in
+// place, and passes it on once it has, or when it ends without having done so; its folder is
+// flushed after that, beside the next save's.
+class PlacingTurn {
+ public:
+  virtual ~PlacingTurn() = default;
+  // Returns when every save begun before this one has passed its turn on.
+  virtual void Wait() = 0;
+  // Passes the turn on to the next save; waits for it first where it has not.
+  virtual void Pass() = 0;
+};
 
 }  // namespace quorvane::platform

@@ -20,8 +20,16 @@ namespace quorvane::platform {
 // Opens an existing file of the program's own for reading.
 OpenedFile OpenOwnFileForReading(const std::string& path);
 
-// Creates a file of the program's own for writing, or truncates the one that is there.
+// Opens a file of the program's own for writing from its start, creating it when it is not
+// there. What the file held is written over rather than thrown away first: written again with
+// as many bytes, as each conversion writes it, it keeps its pages and its place on the disk
+// instead of giving them back and asking for new ones. EndOwnFileHere then cuts off what lies
+// beyond the bytes written, before the file is closed.
 OpenedFile CreateOwnFile(const std::string& path);
+
+// Ends a file that CreateOwnFile opened where writing it stopped. Returns the system's error
+// of a failure, else 0.
+int EndOwnFileHere(const OwnedDescriptor& file);
 
 // What a file of the program's own read in one go gave.
 struct OwnFileContents {

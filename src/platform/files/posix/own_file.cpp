@@ -54,12 +54,17 @@ OpenedFile OpenOwnFileForReading(const std::string& path) {
 }
 
 OpenedFile CreateOwnFile(const std::string& path) {
-  // Truncated only once it is known to be a regular file of its own.
-  OpenedFile opened = Open(path, O_WRONLY | O_CREAT);
-  if (opened.file.IsOpen() && ::ftruncate(static_cast<int>(opened.file.Get()), 0) != 0) {
-    return {OwnedDescriptor(), OsErrorCode(errno, path)};
-  }
-  return opened;
+  return Open(path, O_WRONLY | O_CREAT);
+}
+
+int EndOwnFileHere(const OwnedDescriptor& file) {
+  const int fd = static_cast<int>(file.Get());
+  const off_t end = ::lseek(fd, 0, SEEK_CUR);
+  if (end < 0) return errno;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return errno;
+  if (info.st_size > end && ::ftruncate(fd, end) != 0) return errno;
+  return 0;
 }
 
 }  // namespace quorvane::platform

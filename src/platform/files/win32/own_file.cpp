@@ -45,12 +45,12 @@ OpenedFile OpenOwnFileForReading(const std::string& path) {
 }
 
 OpenedFile CreateOwnFile(const std::string& path) {
-  // Truncated only once it is known to be a plain file of its own.
-  OpenedFile opened = OpenOwn(path, GENERIC_WRITE, OPEN_ALWAYS);
-  if (opened.file.IsOpen() && !::SetEndOfFile(reinterpret_cast<HANDLE>(opened.file.Get()))) {
-    return Failed();
-  }
-  return opened;
+  return OpenOwn(path, GENERIC_WRITE, OPEN_ALWAYS);
+}
+
+int EndOwnFileHere(const OwnedDescriptor& file) {
+  if (::SetEndOfFile(reinterpret_cast<HANDLE>(file.Get()))) return 0;
+  return static_cast<int>(::GetLastError());
 }
 
 }  // namespace quorvane::platform
