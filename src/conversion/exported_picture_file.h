@@ -17,8 +17,8 @@ namespace quorvane::conversion {
 bool ReadExportedPicture(const std::string& path, const std::string& shown_as, std::size_t limit,
                          std::vector<std::uint8_t>& bytes);
 
-// Creates or truncates the file and writes the bytes. Raises EFOpenError "Cannot create file"
-// when it cannot.
+// Creates the file, or writes over the one there, with the bytes and nothing after them.
+// Raises EFOpenError "Cannot create file" when it cannot.
 void WriteExportedPicture(const std::string& path, const std::string& shown_as,
                           std::span<const std::uint8_t> bytes);
 

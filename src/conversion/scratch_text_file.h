@@ -27,7 +27,8 @@ inline constexpr std::size_t kScratchTextReadLimit = std::size_t{16} << 20;
 ScratchTextReader OpenScratchTextForReading(const std::string& path, platform::IoResult& io,
                                             SpareBuffers& spares);
 
-// A scratch file created (or truncated) for writing. Lines end with CR LF. What is written is
+// A scratch file created (or written over, and ended after the new text) for writing. Lines
+// end with CR LF. What is written is
 // kept in memory and stored when the file is closed; a file still open when an error passes
 // is stored and closed by the destructor.
 class ScratchTextWriter {

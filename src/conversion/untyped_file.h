@@ -26,9 +26,9 @@ class UntypedFile {
   // Opens an existing file that the user chose (platform/files/chosen_file.h) for reading
   // only; other programs may read and write it meanwhile.
   void OpenForReading(const std::string& path);
-  // Creates a file of the program's own (platform/files/own_file.h), or truncates it if it
-  // exists, for writing. The name must not be a link and must hold a regular file if
-  // anything; otherwise the code is 5 (access denied).
+  // Creates a file of the program's own (platform/files/own_file.h), or opens the one there to
+  // be written over, for writing; closing it ends it where writing stopped. The name must not
+  // be a link and must hold a regular file if anything; otherwise the code is 5 (access denied).
   void Create(const std::string& path);
 
   bool IsOpen() const { return fd_.IsOpen() || served_ != nullptr || written_ != nullptr; }
