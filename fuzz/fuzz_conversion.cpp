@@ -58,8 +58,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   conversion::ConversionContext& context = Context();
   // The input is read from memory: writing and reading back 3 MB would cost more than the
-  // conversion. A file made from the template is made where the conversion reads its record
-  // to, so that reading it copies nothing. An empty file stands at its path, for the check
+  // conversion. A file made from the template is made in the record the context keeps aside,
+  // where only what changed since the previous input is patched; the conversion reads it from
+  // there into its zero-filled source record. An empty file stands at its path, for the check
   // that the chosen file can be read.
   const fuzzing::MeasurementParts file =
       fuzzing::MeasurementFileIn({data, size}, context.Buffers().record->Bytes());
