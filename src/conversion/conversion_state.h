@@ -32,6 +32,9 @@ struct ConversionState {
 
   records::CountedString<255> SourcePath;  // native path bytes
   records::TMeasurementRecord SourceRecord;
+  // Whether SourceRecord holds only zeros, as it was made, no record having been read into it:
+  // the first one then goes there directly. Whatever writes it otherwise clears this.
+  bool SourceRecordUnread = true;
   records::TConvertedRecord ConvertedRecord;
   WorkingParameters Parameters;
   // Indexed 1 to 10,000; element 0 is unused.

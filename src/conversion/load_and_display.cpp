@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,16 +26,6 @@ void ReportPendingIoResult(platform::IoResult& io, ResultView& view, std::string
   }
 }
 
-bool HoldsOnlyZeros(std::span<const std::uint8_t> bytes) {
-  static constexpr std::array<std::uint8_t, 4096> kZeros{};
-  while (!bytes.empty()) {
-    const std::size_t count = std::min(bytes.size(), kZeros.size());
-    if (std::memcmp(bytes.data(), kZeros.data(), count) != 0) return false;
-    bytes = bytes.subspan(count);
-  }
-  return true;
-}
-
 // Reads the first record of the source file into SourceRecord. Returns false when the file
 // yielded no record: it could not be opened or read, or it is shorter than one record.
 bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::string& path) {
@@ -54,14 +42,19 @@ bool ReadSourceRecord(ConversionContext& context, ResultView& view, const std::s
   }
   ReportPendingIoResult(io, view);
   // The record is read aside first, so that a failed read leaves SourceRecord as it was.
-  // While SourceRecord holds only zeros, as before the first record of a run, it is read in
-  // place and zero-filled again if the read fails: a run of one file then never touches the
-  // second 3 MB.
-  TMeasurementRecord& source = context.State().SourceRecord;
-  const bool in_place = HoldsOnlyZeros(source.Bytes());
+  // While SourceRecord holds only the zeros it was made with, as before the first record of a
+  // run, it is read in place and zero-filled again if the read fails: a run of one file then
+  // never touches the second 3 MB.
+  ConversionState& state = context.State();
+  TMeasurementRecord& source = state.SourceRecord;
+  const bool in_place = state.SourceRecordUnread;
   TMeasurementRecord& buffer = in_place ? source : *context.Buffers().record;
+  state.SourceRecordUnread = false;
   const bool read = file.Read(buffer.Bytes());
-  if (!read && in_place) std::ranges::fill(source.Bytes(), std::uint8_t{0});
+  if (!read && in_place) {
+    std::ranges::fill(source.Bytes(), std::uint8_t{0});
+    state.SourceRecordUnread = true;
+  }
   ReportPendingIoResult(io, view);
   file.Close();
   ReportPendingIoResult(io, view);

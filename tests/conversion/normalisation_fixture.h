@@ -26,6 +26,7 @@ class NormalisationTest : public ::testing::Test {
   // What the loading stage leaves: the record and its F2 as the working F2.
   void Load(const testing::MeasurementRecordBuilder& builder, double f2) {
     State().SourceRecord = *builder.Build();
+    State().SourceRecordUnread = false;
     State().Parameters.F2 = f2;
   }
   void Load(std::initializer_list<std::string_view> lines, double f2) {
