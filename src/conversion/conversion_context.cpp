@@ -44,8 +44,15 @@ double ConversionContext::Today() const {
 void ConversionContext::Reset() {
   // In place: the memory stays mapped, and the records are zero-filled as at the start.
   ConversionState* state = state_.get();
+  // Until a record is read, neither record is written: records that none was read into still
+  // hold their zeros, and only the rest is made anew.
+  const bool records_hold_zeros = state->SourceRecordUnread;
   std::destroy_at(state);
-  std::construct_at(state);
+  if (records_hold_zeros) {
+    std::construct_at(state, records::ZeroFilledMemory{});
+  } else {
+    std::construct_at(state);
+  }
   io_ = platform::IoResult();
 }
 

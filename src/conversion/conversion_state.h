@@ -33,7 +33,9 @@ struct ConversionState {
   records::CountedString<255> SourcePath;  // native path bytes
   records::TMeasurementRecord SourceRecord;
   // Whether SourceRecord holds only zeros, as it was made, no record having been read into it:
-  // the first one then goes there directly. Whatever writes it otherwise clears this.
+  // the first one then goes there directly. The conversion writes ConvertedRecord only after
+  // a record was read, so that it holds its zeros too while this is set. Whatever writes
+  // either record otherwise clears this.
   bool SourceRecordUnread = true;
   records::TConvertedRecord ConvertedRecord;
   WorkingParameters Parameters;

@@ -44,9 +44,9 @@ class WaitsForAll {
 
 SpectrumForecaster::Mode SpectrumForecaster::DefaultMode() {
 #if defined(QUORVANE_MEMORY_FILES)
-  // One input after another on one core: the forecast's steps are covered, and no thread
-  // outlives an input.
-  return Mode::kOnThisThread;
+  // One input after another on one core, where a forecast would only be the same work done
+  // twice: the tests hold it to the normalisation's own steps.
+  return Mode::kOff;
 #else
   return std::thread::hardware_concurrency() >= 2 ? Mode::kBeside : Mode::kOff;
 #endif

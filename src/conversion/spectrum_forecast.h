@@ -38,7 +38,7 @@ class SpectrumForecaster {
  public:
   enum class Mode {
     kOff,           // no forecasts: every conversion takes its own steps
-    kOnThisThread,  // made when begun, on the conversion's thread (fuzz builds)
+    kOnThisThread,  // made when begun, on the conversion's thread
     kBeside         // made beside the conversion, the lines in parts, a thread each
   };
   // Beside the conversion where the machine has cores to spare for it; none where it would
