@@ -7,9 +7,9 @@
 
 namespace quorvane::platform {
 
-// Memory of its own for a large, long-lived object, aligned to the system's huge pages (which
-// it may use for it as it sees fit; none are asked for, platform/process/posix/
-// large_pages.cpp says why). The memory comes zero-filled from the system.
+// Memory of its own for a large, long-lived object, asked for in huge pages where the system
+// gives them: the process-wide records (6.7 MB) then cost a handful of page faults at their
+// first use instead of some 1,650. The memory comes zero-filled from the system.
 void* AllocateLargePages(std::size_t size);
 void FreeLargePages(void* block, std::size_t size);
 

@@ -29,10 +29,12 @@ void* AllocateLargePages(std::size_t size) {
   const std::uintptr_t end = start + length + kHugePage;
   if (end > aligned + length)
     ::munmap(reinterpret_cast<void*>(aligned + length), end - aligned - length);
-  // No huge pages are asked for: on a virtual machine that hands freed memory back to its
-  // host, a huge page is often one the host must fault in anew, 4 KB at a time, which cost a
-  // one-record run up to three times its time; the system may still use them as it sees fit.
-  return reinterpret_cast<void*>(aligned);
+  void* block = reinterpret_cast<void*>(aligned);
+#ifdef MADV_HUGEPAGE
+  // Only advice: without huge pages the block is ordinary memory.
+  ::madvise(block, length, MADV_HUGEPAGE);
+#endif
+  return block;
 }
 
 void FreeLargePages(void* block, std::size_t size) {
