@@ -17,8 +17,6 @@
 namespace quorvane::conversion {
 namespace {
 
-constexpr std::size_t kLineTextCapacity = 50;
-
 bool SameBits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }

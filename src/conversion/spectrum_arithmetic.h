@@ -14,6 +14,9 @@ namespace quorvane::conversion {
 // for the conversion and for the forecast that works them out ahead of it
 // (spectrum_forecast.h), so that both give the same numbers and the same text.
 
+// The most bytes of a spectrum line that the record holds.
+inline constexpr std::size_t kLineTextCapacity = 50;
+
 // Every spectrum entry is numbered 1 to 10,000; any other number is a range error.
 std::size_t SpectrumEntry(std::int64_t k);
 

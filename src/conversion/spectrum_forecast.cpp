@@ -19,10 +19,14 @@ constexpr std::size_t kLinesBetweenLooks = 256;
 constexpr std::size_t kLinesWorthAPart = 500;
 // Beyond four parts, the conversion's own steps take longer than the forecast.
 constexpr std::size_t kMostParts = 4;
-// The longest line of the lines file, its line end not included.
-constexpr std::size_t kLineTextCapacity = 50;
 // A normalised line of two numbers in their usual fields, with its line end.
 constexpr std::size_t kNormalisedLineSize = 7 + 2 + 7 + 2;
+
+// Whether a record of `count` lines has a spectrum the forecast can take on: from the first
+// entry to at most the last.
+bool HoldsASpectrum(std::int32_t count) {
+  return count >= 1 && count <= static_cast<std::int32_t>(kSpectrumCapacity);
+}
 
 // Waits for the first `count` workers' tasks whichever way the function that started them ends.
 class WaitsForAll {
@@ -94,7 +98,7 @@ void SpectrumForecaster::End() {
 // The memory of a forecast comes from the conversion's thread, whose heap the process has
 // prepared (platform/process/allocator_settings.h), not from a heap of the forecast's threads.
 void SpectrumForecaster::Reserve(std::int32_t count) {
-  if (count < 1 || count > static_cast<std::int32_t>(kSpectrumCapacity)) return;
+  if (!HoldsASpectrum(count)) return;
   const auto lines = static_cast<std::size_t>(count);
   const std::size_t text = lines * (kLineTextCapacity + ScratchTextWriter::kLineEnd.size());
   forecast_.lines_text.reserve(text);
@@ -158,7 +162,7 @@ void SpectrumForecaster::ForEachPart(std::size_t used, void (SpectrumForecaster:
 bool SpectrumForecaster::Make(const records::TMeasurementRecord& source) try {
   SpectrumForecast& forecast = forecast_;
   const std::int32_t count = source.LineCount();
-  if (count < 1 || count > static_cast<std::int32_t>(kSpectrumCapacity)) return false;
+  if (!HoldsASpectrum(count)) return false;
   const auto lines = static_cast<std::size_t>(count);
   forecast.count = count;
   forecast.divisor = source.F2();
